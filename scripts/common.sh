@@ -1,0 +1,42 @@
+# Shared by the scripts in this folder. Everything here prints to standard error, so that a
+# script's standard output belongs to the program that it runs.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Prints the packages in the given sections of packages.txt.
+packages_of() {
+  local section
+  for section in "$@"; do
+    awk -v wanted="[$section]" '/^\[/ { inside = $0 == wanted; next } inside && /^[a-z]/' \
+      "$root/packages.txt"
+  done
+}
+
+# Installs whatever is missing from the given sections of packages.txt.
+install_packages() {
+  local package missing=() as_root=()
+  for package in $(packages_of "$@"); do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  ((EUID == 0)) || as_root=(sudo)
+  echo "Installing${as_root:+ with sudo}: ${missing[*]}" >&2
+  "${as_root[@]}" apt-get update -qq >&2
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# configure FOLDER [CMAKE OPTION...]
+configure() {
+  local folder=$1
+  shift
+  cmake -S "$root" -B "$root/$folder" -G Ninja --log-level=WARNING "$@" >&2
+}
+
+# build FOLDER [TARGET...]
+build() {
+  local folder=$1
+  shift
+  ninja -C "$root/$folder" "$@" >&2
+}
