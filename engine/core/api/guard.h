@@ -6,6 +6,7 @@
 #include <new>
 #include <type_traits>
 
+#include "engine/core/base/status.h"
 #include "engine/zephrel.h"
 
 namespace zephrel {
@@ -14,17 +15,15 @@ namespace zephrel {
 // becomes a status, unless an error is there already, and the result is then null or zero.
 template <typename Operation>
 std::invoke_result_t<Operation> Guard(int32_t* status, Operation&& operation) noexcept {
-  const std::atomic_ref<int32_t> word(*status);
-  const auto fail = [&](int32_t code) {
-    if (word.load(std::memory_order_relaxed) >= 0) word.store(code, std::memory_order_relaxed);
-  };
-  word.store(kIxOk, std::memory_order_relaxed);
+  std::atomic_ref(*status).store(kIxOk, std::memory_order_relaxed);
   try {
     return operation();
+  } catch (const StatusError& error) {
+    Status(status).Set(error.code);
   } catch (const std::bad_alloc&) {
-    fail(kIxOutOfMemory);
+    Status(status).Set(kIxOutOfMemory);
   } catch (const std::exception&) {
-    fail(kIxGeneralError);
+    Status(status).Set(kIxGeneralError);
   }
   return std::invoke_result_t<Operation>();
 }

@@ -1,0 +1,35 @@
+#include "engine/core/io/temporary_file.h"
+
+namespace zephrel {
+namespace {
+
+TemporaryFile Create(std::unique_ptr<FileClassT> file) {
+  if (!file->Open(OpenMode::kCreate)) return nullptr;
+  file->SetBuff(kStreamingBufferSize);
+  return TemporaryFile(file.release());
+}
+
+}  // namespace
+
+void DeleteFromDisk::operator()(FileClassT* file) const {
+  std::unique_ptr<FileClassT>(file)->Delete();
+}
+
+TemporaryFile CreateTemporaryFile() { return Create(std::make_unique<FileClassT>()); }
+
+TemporaryFile CreateTemporaryFile(TemporaryName name) {
+  return Create(std::make_unique<FileClassT>(std::move(name)));
+}
+
+TemporaryFile CreateTemporaryFile(const std::string& path) {
+  return Create(std::make_unique<FileClassT>(path));
+}
+
+bool Discard(TemporaryFile& file) {
+  if (!file) return true;
+  if (!file->Delete()) return false;
+  Keep(std::move(file));
+  return true;
+}
+
+}  // namespace zephrel
