@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 // Character classes that do not depend on the locale of the calling program.
 
 namespace zephrel {
+
+constexpr bool IsOneOf(char c, std::string_view characters) {
+  return characters.find(c) != std::string_view::npos;
+}
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

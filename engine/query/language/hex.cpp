@@ -24,7 +24,7 @@ std::string DecodeTerm(std::string_view text, std::string_view bytesToEscape) {
     const char c = at(i);
     if (IsHexDigit(c) || ToLower(c) == 'x') {
       const auto byte = static_cast<char>(PairValue(c, at(i + 1)));
-      if (bytesToEscape.find(byte) != std::string_view::npos) word.push_back(kWildcardEscape);
+      if (IsOneOf(byte, bytesToEscape)) word.push_back(kWildcardEscape);
       word.push_back(byte);
       i += 2;
     } else if (c == kAnyRun || c == kAnyByte) {
