@@ -14,7 +14,7 @@ class MutexT {
 };
 
 // Holds, for its lifetime, the one lock over the engine's process-wide state: the temporary prefix
-// and counter, the tables of open files and the wildcard limit.
+// and counter, and the tables of open files.
 class EngineLock {
  public:
   EngineLock() { mutex_.GetMutex(); }
