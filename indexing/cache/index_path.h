@@ -1,0 +1,42 @@
+// Where the cached index of a document lies, and how far it has come.
+
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/api/types.h"
+
+namespace quelvix {
+
+class CHXPathName;
+
+inline constexpr size_t kCacheKeyLength = 32;
+// The key of the index that a query builds for itself and deletes afterwards.
+inline constexpr std::string_view kTemporaryIndexKey = "QuarnPlenavoTemporarySearchIndex";
+// The size of an index file that holds no record yet.
+inline constexpr uint32_t kEmptyIndexSize = 4580;
+
+enum class IndexState { kNone = 0, kNotBuiltYet = 1, kPresent = 2, kNoIdentifier = 3 };
+
+// Key and path are empty without a cache folder, and for a document without an identifier.
+struct CachedIndex {
+  IndexState state = IndexState::kNone;
+  std::string key;
+  std::string path;  // As the engine takes it.
+};
+
+// The key is a digest of the document's modification identifier and of its file's size and
+// modification time: the identifier alone is shared by documents that differ.
+CachedIndex miPDDocGetIndexPath(PDDoc doc, bool temporary = false);
+bool miPDDocHasModificationID(PDDoc doc);
+
+// The same for the document at a path. One that does not open has no index and no identifier.
+CachedIndex miHXPNGetIndexPath(const CHXPathName& path);
+bool miHXPNHasModificationID(const CHXPathName& path);
+
+// Deletes the cache file at a CachedIndex's path. Host errors are swallowed.
+void SearchDeleteThisBGIndex(const std::string& path);
+
+}  // namespace quelvix

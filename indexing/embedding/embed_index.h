@@ -1,0 +1,62 @@
+// Embeds an index in a PDF, and finds, extracts and removes such an index.
+
+#pragma once
+
+#include <memory>
+
+#include "host/api/search.h"
+#include "indexing/builder/progress.h"
+
+namespace quelvix {
+
+class CHXPathName;
+
+enum class EmbeddedIndexStatus : int32_t { kNoDocument = 0, kNone = 3, kValid = 4, kStale = 5 };
+
+// Runs one embedding job at a time, in steps, from an idle procedure of its own.
+class CEmbedIndex {
+ public:
+  CEmbedIndex();
+  ~CEmbedIndex();
+
+  // Both are ignored while a job runs. The progress procedure is forgotten when a job ends.
+  void RegisterProgressProc(ProgressProc procedure, void* clientData);
+  void RegisterReportProc(SearchEmbedReportProc procedure, void* clientData);
+  // The progress procedure that passes each code on to the report procedure of `manager`.
+  static bool EmbedIndexReportProcWrapper(int32_t code, int32_t total, void* manager,
+                                          int32_t skipped);
+
+  // A silent manager shows no note of its own and does not call gOnBuildAborted.
+  void SetSilent(bool silent);
+
+  // Both answer whether the job started.
+  bool EmbedIndexInPDF(const CHXPathName& path);
+  bool EmbedIndexInPDFDoc(PDDoc doc);
+  bool IsJobRunning() const;
+  void IdleTime_DoSomeWork();
+
+  // False while the job saves the index that it has just embedded.
+  bool CanDeleteSearchIndex() const;
+
+  static EmbeddedIndexStatus GetEmbeddedIndexStatus(PDDoc doc);
+  static bool DoesContainValidEmbeddedIndex(PDDoc doc);
+  static bool DoesContainValidEmbeddedIndex(QVBaseDocument viewerDoc);
+
+  // Copies the index into a folder of its own directly in the cache folder, unless it is there
+  // already, and gives the path of the definition file. A failure leaves nothing behind.
+  static bool ExtractEmbeddedIndex(PDDoc doc, CHXPathName& pdxPath, bool& certifiedOrSecured);
+
+  // False without a document and when the save fails.
+  static bool RemoveIndexFromPDF(PDDoc doc, bool showNote, bool save);
+  // Saves when the manager is silent, and shows the note when it is not.
+  bool RemoveIndexFromPDF(const CHXPathName& path) const;
+  static bool DetectAndCleanupObsoleteEmbeddedIndex(PDDoc doc);
+};
+
+inline std::unique_ptr<CEmbedIndex> gpCEmbedIndexObj;
+
+// Called when a job has been stopped or has failed, just before its last progress code. The dialog
+// that shows the job sets it while it is open.
+inline void (*gOnBuildAborted)() = nullptr;
+
+}  // namespace quelvix
