@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/base/status_error.h"
+#include "engine/core/btree/btree_format.h"
 #include "engine/core/format/fields.h"
 #include "engine/core/format/posting_list.h"
 #include "engine/zephrel.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr uint32_t kMagic = 0x2A4F8399;
 constexpr uint16_t kVersion = 1;
-constexpr uint32_t kDictionaryHeaderSize = 40;
 constexpr uint32_t kReservedOffsets = 35;
 
 template <typename Fields, typename Header>
@@ -25,7 +25,7 @@ void VisitFields(Fields fields, Header& header) {
   fields.ConstantShort(kVersion);
   fields.Short(header.options.indexType);
   fields.Flag(header.hasWordLists);
-  fields.Zeros(kDictionaryHeaderSize);
+  fields.Zeros(kBTreeHeaderSize);
   section(header.wordData);
   fields.Long(header.wordCount);
   fields.Flag(header.hasDocumentWeights);

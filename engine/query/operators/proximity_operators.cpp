@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "engine/query/operators/query_processor.h"
+
+namespace zephrel {
+namespace {
+
+// True when `first` is at most `distance` positions before `last` in the same record.
+bool WithinRange(uint32_t distance, RecWrdT first, RecWrdT last) {
+  return first.record == last.record && first.position <= last.position &&
+         last.position - first.position <= distance;
+}
+
+}  // namespace
+
+// The two lists are merged. A hit is written when the other list's next hit is near it, and that
+// one is then owed too.
+ResultPtr QueryProcessorT::ProcessProximity(uint32_t distance) {
+  if (!HasHits(Operand(0)) || !HasHits(Operand(1))) return nullptr;
+  ResultPtr result = NewResult();
+  const QueryVectorBaseT* owed = nullptr;
+  while (true) {
+    const bool secondLeads = *Operand(0) > *Operand(1);
+    QueryVectorBaseT& earlier = *Operand(secondLeads ? 1 : 0);
+    QueryVectorBaseT& later = *Operand(secondLeads ? 0 : 1);
+    const RecWrdT place = earlier.Place();
+    const bool near = WithinRange(distance, place, later.Place());
+    if (near || owed == &earlier) {
+      Write(*result, earlier.Hit());
+      owed = near ? &later : nullptr;
+    }
+    if (earlier.NextHit()) continue;
+
+    for (bool more = true; more && WithinRange(distance, place, later.Place());) {
+      Write(*result, later.Hit());
+      more = later.NextHit();
+    }
+    return Rewound(std::move(result));
+  }
+}
+
+// The window ends at the highest hit of any list, and the others catch up with it. If one of them
+// overshoots, the window moves there.
+ResultPtr QueryProcessorT::ProxList(uint32_t window) {
+  if (!CheckThatPhraseMayExist()) return nullptr;
+  LoadPhraseArray();
+  ResultPtr result = NewResult();
+  RecWrdT end = GetSmallest()->Place();
+  end.position += window;
+  for (Nearness nearness; (nearness = NearEnough(window, end)) != Nearness::kExhausted;) {
+    if (nearness == Nearness::kInside && !OutputNearHits(*result, window, end)) break;
+    end = GetHighestVector()->Place();
+  }
+  return Rewound(std::move(result));
+}
+
+// Brings every list up to the start of the window. A window at the start of a record is widened to
+// its full size.
+QueryProcessorT::Nearness QueryProcessorT::NearEnough(uint32_t window, RecWrdT& end) {
+  end.position = std::max(end.position, window);
+  const RecWrdT start = {end.record, end.position - window};
+  for (QueryVectorBaseT* member : Operands()) {
+    if (!member->AdvanceTo(start)) return Nearness::kExhausted;
+    if (member->Place() > end) return Nearness::kOutside;
+  }
+  return Nearness::kInside;
+}
+
+bool QueryProcessorT::OutputNearHits(UncompressedQueryVectorT& out, uint32_t window, RecWrdT end) {
+  bool complete = true;
+  RecWrdT last;
+  while (QueryVectorBaseT* smallest = GetSmallest()) {
+    if (!WithinRange(window, smallest->Place(), end)) {
+      end.position = last.position + window;
+      if (!complete || !WithinRange(window, smallest->Place(), end)) break;
+    }
+    WriteMember(out, smallest->Hit(), last);
+    if (!smallest->NextHit()) {
+      smallest->memberIndex = kExhaustedMember;
+      complete = false;
+    }
+  }
+  return complete;
+}
+
+QueryVectorBaseT* QueryProcessorT::GetSmallest() const {
+  QueryVectorBaseT* smallest = nullptr;
+  for (QueryVectorBaseT* member : Operands()) {
+    if (member->memberIndex == kExhaustedMember) continue;
+    if (smallest == nullptr || member->Place() < smallest->Place()) smallest = member;
+  }
+  return smallest;
+}
+
+QueryVectorBaseT* QueryProcessorT::GetHighestVector() const {
+  return *std::max_element(Operands().begin(), Operands().end(),
+                           [](auto* a, auto* b) { return a->Place() < b->Place(); });
+}
+
+}  // namespace zephrel

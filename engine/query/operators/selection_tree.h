@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/query/vectors/query_vector.h"
+
+namespace zephrel {
+
+// The operands of one operation, in a tournament that finds the one whose current hit comes first.
+// Among equal hits the operand that was loaded first wins. The operands stay the caller's.
+class SelectionTree {
+ public:
+  // Callers with very many operands merge them in batches of this size, to bound their memory.
+  static constexpr size_t kBatchSize = 1024;
+
+  void InitHeap();
+  // Loads an operand, which may be null. False when it completes a batch.
+  bool HeapInsertInitialKey(QueryVectorBaseT* vector);
+  // Plays the tournament. Operands without hits take no part.
+  void HeapStart();
+
+  // Null when no operand is left.
+  QueryVectorBaseT* GetSmallestVector() const {
+    return winner_.order == kOut ? nullptr : operands_[winner_.operand];
+  }
+  // Finds the new winner after the smallest vector has advanced.
+  void HeapReInsertKey() { Replay(operands_[winner_.operand]->Place().Order()); }
+  // Takes the smallest vector out of the tournament.
+  void HeapDeleteLastKey() { Replay(kOut); }
+  // For a caller who has handed its operands over: destroys those that are still taking part.
+  void HeapDeleteAllVectors();
+
+ protected:
+  const std::vector<QueryVectorBaseT*>& Operands() const { return operands_; }
+  // Null when fewer were loaded.
+  QueryVectorBaseT* Operand(size_t i) const {
+    return i < operands_.size() ? operands_[i] : nullptr;
+  }
+  // Counts the operands in the tournament whose current hit is not after `end`.
+  size_t CountOperandsThrough(RecWrdT end) const;
+
+ private:
+  static constexpr uint64_t kOut = UINT64_MAX;
+
+  // The operand's place is copied here, so that a match touches no vector.
+  struct Player {
+    uint64_t order = kOut;
+    size_t operand = 0;
+
+    bool Beats(const Player& other) const {
+      return order < other.order || (order == other.order && operand < other.operand);
+    }
+  };
+
+  // Plays every match below the node, and returns the winner.
+  Player Play(size_t node);
+
+  void Replay(uint64_t order) {
+    Player rising = {order, winner_.operand};
+    for (size_t node = (operands_.size() + rising.operand) / 2; node != 0; node /= 2) {
+      if (losers_[node].Beats(rising)) std::swap(losers_[node], rising);
+    }
+    winner_ = rising;
+  }
+
+  std::vector<QueryVectorBaseT*> operands_;
+  // Node n holds the loser of the match between nodes 2n and 2n + 1. The operands are the leaves.
+  std::vector<Player> losers_;
+  Player winner_;
+};
+
+}  // namespace zephrel
