@@ -29,6 +29,7 @@ using HostHandle = std::unique_ptr<std::remove_pointer_t<Handle>, HostHandleDele
 
 using OwnedText = HostHandle<HXText, host::DestroyText>;
 using OwnedDate = HostHandle<HXDate, host::DestroyDate>;
+using OwnedFile = HostHandle<HXFile, host::CloseFile>;
 using OwnedStream = HostHandle<HXStm, host::CloseStream>;
 using OwnedObjectFile = HostHandle<ZamDoc, host::CloseObjectFile>;
 using OwnedAttachmentWalk = HostHandle<PDAttachmentWalk, host::DestroyAttachmentWalk>;

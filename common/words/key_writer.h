@@ -1,0 +1,70 @@
+// Hands the keys of words to an indexing session. Both index builders write through it.
+
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/words/stemmer.h"
+#include "common/words/word_keys.h"
+#include "engine/zephrel.h"
+
+namespace quelvix {
+
+// The prefixes under which one word is indexed. An empty tag is not used.
+struct KeyPrefixes {
+  char letter = kTextLetter;
+  std::string_view fieldTag;
+  std::string_view structureTag;  // With kStructureTagPrefix.
+};
+
+// Each word of a page is written as
+//
+//   StartWord();  any of IndexForms, IndexMarkerKey and IndexNumber;  FinishWord();
+//
+// and takes exactly one position. After the first engine error nothing more is written.
+class KeyWriter {
+ public:
+  enum class Target {
+    kDocumentIndex,
+    kCachedIndex,  // Also gets each word unfiltered and without diacritics.
+  };
+
+  // The indexer and the stemmer must outlive the writer.
+  KeyWriter(IndexerT* indexer, CStemmer& stemmer, Target target)
+      : indexer_(indexer), stemmer_(stemmer), target_(target) {}
+
+  // The first engine error, or 0.
+  int32_t Status() const { return status_; }
+  bool Failed() const { return status_ < 0; }
+
+  // Each of these two takes the first position of a pass.
+  void IndexPageMarker();
+  void IndexFileName(WordView name);
+
+  void StartWord() { positionTaken_ = false; }
+  // Every variant of every form of a word whose dashes are normalised.
+  void IndexForms(WordView word, const KeyPrefixes& prefixes);
+  // A key that no query for a word finds.
+  void IndexMarkerKey(const KeyPrefixes& prefixes);
+  // A day number, or an integer plus kNumberBias. It must come before the word's other keys.
+  void IndexNumber(std::string_view tag, uint32_t value);
+  // Writes the skip word when the word got no key.
+  void FinishWord();
+
+ private:
+  void IndexForm(WordView text, Form form, const KeyPrefixes& prefixes);
+  void IndexWordCaseSensitive(std::string_view prefix, Form form, WordView text);
+  void IndexWord(std::string_view prefix, Form form, Variant variant, WordView text);
+  void IndexBytes(std::string_view head, std::string_view tail = {});
+  void WriteKey(size_t length);
+
+  IndexerT* indexer_;
+  CStemmer& stemmer_;
+  Target target_;
+  int32_t status_ = kIxOk;
+  bool positionTaken_ = false;
+  WordTypeT key_{};
+};
+
+}  // namespace quelvix
