@@ -11,6 +11,8 @@ struct HXTextRec {
   uint16_t language = 0;
   uint16_t country = 0;
   std::string lentBytes;  // The last conversion that a caller borrowed.
+
+  bool operator==(const HXTextRec& other) const { return units == other.units; }
 };
 
 namespace plenavo {

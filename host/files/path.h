@@ -36,6 +36,8 @@ namespace plenavo {
 
 using Path = HXPathNameRec;
 
+HXFileSys DefaultFileSys();
+
 // A relative path starts from the working folder.
 std::unique_ptr<Path> MakeLocalPath(const std::filesystem::path& path, HXFileSys fileSys = nullptr);
 

@@ -1,0 +1,105 @@
+#include "host/files/folders.h"
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "host/core/errors.h"
+#include "host/core/problems.h"
+#include "host/core/tables.h"
+#include "host/files/path.h"
+
+struct HXFolderListingRec {
+  std::filesystem::path folder;
+  HXFileSys fileSys;
+  std::vector<std::string> namesLeft;  // The next one last.
+};
+
+namespace plenavo {
+namespace {
+
+namespace fs = std::filesystem;
+
+HXBool NextListedItem(HXFileSys /*fileSys*/, HXFolderListing listing,
+                      HXFileSysItemProps* properties, HXPathName* item) {
+  if (listing->namesLeft.empty()) return false;
+  auto path = MakeLocalPath(listing->folder / listing->namesLeft.back(), listing->fileSys);
+  listing->namesLeft.pop_back();
+  if (properties) {
+    *properties = path->Properties();
+    if (properties->isLink && properties->kind == kItemFolder) properties->kind = kItemOther;
+  }
+  if (item) *item = path.release();
+  return true;
+}
+
+HXFolderListing OpenListing(HXFileSys fileSys, HXPathName folder, HXFileSysItemProps* properties,
+                            HXPathName* item) {
+  if (!folder->Local()) return nullptr;
+  auto listing = std::make_unique<HXFolderListingRec>(
+      HXFolderListingRec{*folder->Local(), folder->FileSys(), {}});
+  std::error_code error;
+  for (fs::directory_iterator entry(listing->folder, error); entry != fs::directory_iterator();
+       entry.increment(error)) {
+    listing->namesLeft.push_back(entry->path().filename());
+  }
+  // The caller cannot tell an unreadable folder from an empty one, but the user must.
+  if (error && error != std::errc::no_such_file_or_directory) {
+    ReportProblem(folder->DisplayText(), error.message());
+  }
+  std::ranges::sort(listing->namesLeft, std::greater());
+  return NextListedItem(fileSys, listing.get(), properties, item) ? listing.release() : nullptr;
+}
+
+// Of the volume on which the item is or would be.
+uint32_t FreeSpace(HXFileSys /*fileSys*/, HXPathName path) {
+  if (!path->Local()) return kPlentyOfSpace;
+  struct statvfs volume {};
+  for (fs::path item = *path->Local(); statvfs(item.c_str(), &volume) != 0;) {
+    if (!item.has_relative_path()) return kPlentyOfSpace;
+    item = item.parent_path();
+  }
+  return static_cast<uint32_t>(std::min<uint64_t>(volume.f_bavail * volume.f_frsize, kPlentyOfSpace));
+}
+
+HXError Remove(int (*systemCall)(const char*), const Path& path) {
+  if (!path.Local()) return FileError(EROFS);
+  return systemCall(path.Local()->c_str()) == 0 ? 0 : FileError(errno);
+}
+
+}  // namespace
+
+HXError MakePrivateFolder(const fs::path& folder, bool withParents) {
+  if (mkdir(folder.c_str(), S_IRWXU) == 0) return 0;
+  const int cause = errno;
+  std::error_code error;
+  if (cause == EEXIST && fs::is_directory(folder, error)) return 0;
+  if (cause != ENOENT || !withParents || !folder.has_relative_path()) return FileError(cause);
+  const HXError parentError = MakePrivateFolder(folder.parent_path(), true);
+  return parentError ? parentError : MakePrivateFolder(folder, false);
+}
+
+void ProvideFolderCalls() {
+  Provide(host::ItemProperties, [](HXFileSys, HXPathName path, HXFileSysItemProps* properties) {
+    *properties = path->Properties();
+    return HXError{0};
+  });
+  Provide(host::FreeSpace, FreeSpace);
+  Provide(host::SetTypeAndCreator, [](HXFileSys, HXPathName, uint32_t, uint32_t) {});
+  Provide(host::GetTypeAndCreator,
+          [](HXFileSys, HXPathName, uint32_t* type, uint32_t* creator) { *type = *creator = 0; });
+  Provide(host::CreateFolder, [](HXFileSys, HXPathName path, HXBool withParents) {
+    return path->Local() ? MakePrivateFolder(*path->Local(), withParents) : FileError(EROFS);
+  });
+  Provide(host::RemoveFolder, [](HXFileSys, HXPathName path) { return Remove(rmdir, *path); });
+  Provide(host::RemoveFile, [](HXFileSys, HXPathName path) { return Remove(unlink, *path); });
+  Provide(host::OpenListing, OpenListing);
+  Provide(host::NextListedItem, NextListedItem);
+  Provide(host::CloseListing, [](HXFileSys, HXFolderListing listing) { delete listing; });
+}
+
+}  // namespace plenavo

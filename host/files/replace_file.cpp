@@ -1,0 +1,89 @@
+#include "host/files/replace_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+
+#include "host/core/errors.h"
+#include "host/files/descriptor.h"
+
+namespace plenavo {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Check(int result) {
+  if (result != 0) RaiseFileError(errno);
+}
+
+// The new contents. Where the file system allows, they have no name until they are complete, so
+// that not even a killed process leaves half a file behind.
+class Draft {
+ public:
+  explicit Draft(const fs::path& folder)
+      : name_(folder / (".plenavo-" + std::to_string(getpid()) + ".new")),
+        file_(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kMode)) {
+    unlink(name_.c_str());
+    if (file_) return;
+    file_ = Descriptor(open(name_.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, kMode));
+    if (!file_) RaiseFileError(errno);
+    isNamed_ = true;
+  }
+  ~Draft() {
+    if (isNamed_) unlink(name_.c_str());
+  }
+
+  int File() const { return file_.Get(); }
+
+  void Become(const fs::path& target) {
+    Check(fsync(File()));
+    if (!isNamed_) {
+      const std::string self = "/proc/self/fd/" + std::to_string(File());
+      Check(linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name_.c_str(), AT_SYMLINK_FOLLOW));
+      isNamed_ = true;
+    }
+    Check(rename(name_.c_str(), target.c_str()));
+    isNamed_ = false;
+  }
+
+ private:
+  static constexpr mode_t kMode = S_IRUSR | S_IWUSR;
+
+  fs::path name_;
+  Descriptor file_;
+  bool isNamed_ = false;
+};
+
+void InheritAccess(int file, const fs::path& old) {
+  struct stat status {};
+  if (stat(old.c_str(), &status) != 0) return;
+  // Only the superuser can give a file away, but the group alone may still be ours to keep.
+  if (fchown(file, status.st_uid, status.st_gid) != 0) {
+    std::ignore = fchown(file, static_cast<uid_t>(-1), status.st_gid);
+  }
+  Check(fchmod(file, status.st_mode & ALLPERMS));
+}
+
+}  // namespace
+
+void ReplaceFile(const fs::path& path, const std::function<void(int file)>& write) {
+  std::error_code error;
+  const fs::path target = fs::weakly_canonical(path, error);
+  if (error) RaiseFileError(error.value());
+  Draft draft(target.parent_path());
+  write(draft.File());
+  InheritAccess(draft.File(), target);
+  draft.Become(target);
+}
+
+void WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = TEMP_FAILURE_RETRY(::write(file, bytes.data(), bytes.size()));
+    if (count < 0) RaiseFileError(errno);
+    bytes.remove_prefix(count);
+  }
+}
+
+}  // namespace plenavo

@@ -1,0 +1,137 @@
+#include "host/files/special_folders.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "host/core/errors.h"
+#include "host/core/lasting.h"
+#include "host/core/tables.h"
+#include "host/core/text.h"
+#include "host/files/descriptor.h"
+#include "host/files/folders.h"
+#include "host/files/path.h"
+
+namespace plenavo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folders {
+  fs::path temporary;
+  uint64_t temporaryNamesGiven = 0;
+  fs::path cache;
+  fs::path cacheSubfolder;
+  bool wantsPrivateCache = false;
+  Descriptor cacheLock{-1};
+};
+
+Folders& TheFolders() { return Lasting<Folders>(); }
+
+// Only absolute paths count.
+fs::path FromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value == '/' ? value : "";
+}
+
+fs::path HomeFolder() {
+  if (fs::path home = FromEnvironment("HOME"); !home.empty()) return home;
+  const passwd* user = getpwuid(getuid());
+  return user ? user->pw_dir : "/";
+}
+
+fs::path UserFolder(const char* variable, const char* fallbackInHome) {
+  const fs::path base = FromEnvironment(variable);
+  return (base.empty() ? HomeFolder() / fallbackInHome : base) / "plenavo";
+}
+
+Descriptor LockFolder(const fs::path& folder) {
+  if (MakePrivateFolder(folder, true)) return Descriptor();
+  Descriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return lock && flock(lock.Get(), LOCK_EX | LOCK_NB) == 0 ? std::move(lock) : Descriptor();
+}
+
+const fs::path& CacheFolder() {
+  Folders& folders = TheFolders();
+  if (!folders.cache.empty()) return folders.cache;
+  const fs::path shared = UserFolder("XDG_CACHE_HOME", ".cache") / folders.cacheSubfolder;
+  if (!folders.wantsPrivateCache) folders.cacheLock = LockFolder(shared);
+  return folders.cache = folders.cacheLock ? shared : TemporaryFolder() / "cache";
+}
+
+fs::path SpecialFolder(QVSpecialCategory category, QVSpecialFolder folder) {
+  const bool isUsers = category == kCategoryUser;
+  if (folder == kFolderRoot) return isUsers ? ConfigFolder() : ApplicationFolder();
+  if (isUsers && folder == kFolderTemporary) return TemporaryFolder();
+  if (isUsers && folder == kFolderCache) return CacheFolder();
+  Raise(kErrorBadParameter, "no such special folder");
+}
+
+HXError MakeSpecialPath(QVSpecialCategory category, QVSpecialFolder folder, bool create,
+                        const std::string& name, HXFileSys* fileSys, HXPathName* path) {
+  *fileSys = DefaultFileSys();
+  *path = nullptr;
+  fs::path found;
+  if (const auto error = Try([&] { found = SpecialFolder(category, folder); })) return error->code;
+  if (const HXError error = create ? MakePrivateFolder(found, true) : 0) return error;
+  *path = MakeLocalPath(found / fs::path(name).filename()).release();
+  return 0;
+}
+
+}  // namespace
+
+fs::path ApplicationFolder() {
+  std::error_code error;
+  return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+}
+
+fs::path ConfigFolder() { return UserFolder("XDG_CONFIG_HOME", ".config"); }
+
+const fs::path& TemporaryFolder() {
+  fs::path& folder = TheFolders().temporary;
+  if (!folder.empty()) return folder;
+  const fs::path base = FromEnvironment("TMPDIR");
+  std::string name = (base.empty() ? "/tmp" : base) / "plenavo-XXXXXX";
+  if (!mkdtemp(name.data())) RaiseFileError(errno);
+  return folder = name;
+}
+
+void UseCacheSubfolder(fs::path name) { TheFolders().cacheSubfolder = std::move(name); }
+
+void UsePrivateCache() { TheFolders().wantsPrivateCache = true; }
+
+bool IsCacheLasting() { return static_cast<bool>(TheFolders().cacheLock); }
+
+void ReleaseSpecialFolders() {
+  std::error_code error;
+  if (!TheFolders().temporary.empty()) fs::remove_all(TheFolders().temporary, error);
+  TheFolders() = {};
+}
+
+void ProvideSpecialFolderCalls() {
+  Provide(host::MakeTemporaryPath, [](HXFileSys fileSys) {
+    const std::string name = "file" + std::to_string(++TheFolders().temporaryNamesGiven) + ".tmp";
+    return MakeLocalPath(TemporaryFolder() / name, fileSys).release();
+  });
+  Provide(host::MakeSpecialFolderPath, [](QVSpecialCategory category, QVSpecialFolder folder,
+                                          HXBool create, HXFileSys* fileSys, HXPathName* path) {
+    return MakeSpecialPath(category, folder, create, "", fileSys, path);
+  });
+  Provide(host::MakeSpecialFilePath, [](QVSpecialCategory category, QVSpecialFolder folder,
+                                        const char* name, HXFileSys* fileSys, HXPathName* path) {
+    return MakeSpecialPath(category, folder, false, name, fileSys, path);
+  });
+  Provide(host::MakeSpecialFilePathFromText, [](QVSpecialCategory category, QVSpecialFolder folder,
+                                                HXText name, HXFileSys* fileSys, HXPathName* path) {
+    return MakeSpecialPath(category, folder, false, Utf8Of(name), fileSys, path);
+  });
+  Provide(host::MakeUserDataFilePath,
+          [](QVSpecialFolder folder, HXText name, HXFileSys* fileSys, HXPathName* path) {
+            return MakeSpecialPath(kCategoryUser, folder, true, Utf8Of(name), fileSys, path);
+          });
+}
+
+}  // namespace plenavo

@@ -1,0 +1,31 @@
+// Where the host keeps things. Each folder is made when it is first asked for.
+
+#pragma once
+
+#include <filesystem>
+
+namespace plenavo {
+
+// The folder above the one that holds the program.
+std::filesystem::path ApplicationFolder();
+
+// $XDG_CONFIG_HOME/plenavo. It is not made here.
+std::filesystem::path ConfigFolder();
+
+// Private to the process. Raises when it cannot be made.
+const std::filesystem::path& TemporaryFolder();
+
+// From now on the cache lies in this subfolder of $XDG_CACHE_HOME/plenavo, or, after
+// UsePrivateCache, in the temporary folder. It lies there too when another process holds the lock.
+void UseCacheSubfolder(std::filesystem::path name);
+void UsePrivateCache();
+
+// Whether what goes into the cache will still be there for the next process.
+bool IsCacheLasting();
+
+// Removes the temporary folder and gives up the cache's lock.
+void ReleaseSpecialFolders();
+
+void ProvideSpecialFolderCalls();
+
+}  // namespace plenavo
