@@ -1,6 +1,6 @@
 # Sets VARIABLE to the sources in and below the current folder.
 function(folder_sources variable)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  file(GLOB_RECURSE sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *.cpp)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
@@ -13,4 +13,12 @@ function(add_folder_tests name)
   target_compile_options(${name} PRIVATE -O0)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES TIMEOUT 300)
+endfunction()
+
+# add_host_tests(NAME LIBRARY...) does the same for tests that run against the host.
+function(add_host_tests name)
+  add_folder_tests(${name} ${ARGN} harness)
+  target_sources(${name} PRIVATE $<TARGET_OBJECTS:harness_main>)
+  # The host looks for a linked plug-in's resources in the program itself.
+  set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
 endfunction()

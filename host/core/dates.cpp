@@ -81,7 +81,8 @@ int ParseZoneMinutes(std::string_view text) {
 HXDateRec ParsePdfDate(std::string_view text) {
   if (text.starts_with("D:")) text.remove_prefix(2);
   HXTimeRec record{.year = TakeNumber(text, 4).value_or(-1), .month = 1, .day = 1};
-  for (int16_t* field : {&record.month, &record.day, &record.hour, &record.minute, &record.second}) {
+  for (int16_t* field :
+       {&record.month, &record.day, &record.hour, &record.minute, &record.second}) {
     *field = TakeNumber(text, 2).value_or(*field);
   }
   return DateOf(record, ParseZoneMinutes(text));
@@ -144,8 +145,9 @@ void ProvideDateCalls() {
   Provide(host::CurrentTime, [](HXTimeRec* record) { *record = RecordOf(Now()); });
   Provide(host::CopyDateForDisplay,
           [](const HXTimeRec* record) { return CopyToBlock(ForDisplay(*record)); });
-  Provide(host::DateTextForDisplay,
-          [](const HXTimeRec* record, HXText text) { text->units = FromUtf8(ForDisplay(*record)); });
+  Provide(host::DateTextForDisplay, [](const HXTimeRec* record, HXText text) {
+    text->units = FromUtf8(ForDisplay(*record));
+  });
 }
 
 }  // namespace plenavo

@@ -66,8 +66,8 @@ std::u16string DecodeWithIcu(std::string_view bytes, HXEncoding encoding) {
 std::string EncodeWithIcu(std::u16string_view units, HXEncoding encoding, bool& failed) {
   const icu::LocalUConverterPointer converter = OpenConverter(encoding);
   const auto count = static_cast<int32_t>(units.size());
-  std::string bytes(
-      UCNV_GET_MAX_BYTES_FOR_STRING(count, ucnv_getMaxCharSize(converter.getAlias())), 0);
+  std::string bytes(UCNV_GET_MAX_BYTES_FOR_STRING(count, ucnv_getMaxCharSize(converter.getAlias())),
+                    0);
   UErrorCode status = U_ZERO_ERROR;
   const int32_t length =
       ucnv_fromUChars(converter.getAlias(), bytes.data(), static_cast<int32_t>(bytes.size()),
@@ -143,7 +143,8 @@ std::u16string FromBigEndian(std::string_view bytes) {
 
 std::string ToBigEndian(std::u16string_view units) {
   std::string bytes;
-  for (const char16_t unit : units) bytes += {static_cast<char>(unit >> 8), static_cast<char>(unit)};
+  for (const char16_t unit : units)
+    bytes += {static_cast<char>(unit >> 8), static_cast<char>(unit)};
   return bytes;
 }
 

@@ -61,8 +61,9 @@ size_t CountErrorFrames() { return State().frames.size(); }
 
 void ProvideErrorCalls() {
   Provide(host::RaiseError, [](HXError code) { Raise(code, ReasonFor(code)); });
-  Provide(host::PushErrorFrame,
-          [](void* data, HXErrorHandler handler) { State().frames.push_back({data, handler}); });
+  Provide(host::PushErrorFrame, [](void* data, HXErrorHandler handler) {
+    State().frames.push_back({data, handler});
+  });
   Provide(host::PopErrorFrame, [] { State().frames.pop_back(); });
   Provide(host::CurrentError, [] { return State().code; });
 }

@@ -121,7 +121,8 @@ void FillEntry(const host::Table& table, uint32_t selector, HFTEntry entry) {
   FunctionTable& served = *TheRegistry().hostTables.at(table.name);
   served.Reserve(selector);
   if (served.Replace(selector, entry)) {
-    throw std::logic_error(std::string(table.name) + " has two entries " + std::to_string(selector));
+    throw std::logic_error(std::string(table.name) + " has two entries " +
+                           std::to_string(selector));
   }
 }
 

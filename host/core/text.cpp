@@ -1,6 +1,7 @@
 #include "host/core/text.h"
 
 #include <unicode/locid.h>
+#include <unicode/stringoptions.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -111,9 +112,10 @@ void ProvideMakingCalls() {
   Provide(host::NewTextFromUnicode, [](const void* units, HXUnicodeFormat format) {
     return NewText(FromTerminatedUnicode(units, format));
   });
-  Provide(host::NewTextFromCountedUnicode, [](const void* units, HXUnicodeFormat format, int32_t n) {
-    return NewText(FromUnicode(Counted(units, n), format));
-  });
+  Provide(host::NewTextFromCountedUnicode,
+          [](const void* units, HXUnicodeFormat format, int32_t n) {
+            return NewText(FromUnicode(Counted(units, n), format));
+          });
   Provide(host::NewTextFromBytes, [](const char* bytes, HXEncoding encoding) {
     return NewText(Decode(Terminated(bytes), encoding));
   });
@@ -131,7 +133,8 @@ void ProvideMakingCalls() {
   Provide(host::NewTextFromCountedPdfString,
           [](const char* bytes, int32_t n) { return NewText(FromPdfString(Counted(bytes, n))); });
   Provide(host::NewTextFromSigned, [](int32_t n) { return NewText(FromUtf8(std::to_string(n))); });
-  Provide(host::NewTextFromUnsigned, [](uint32_t n) { return NewText(FromUtf8(std::to_string(n))); });
+  Provide(host::NewTextFromUnsigned,
+          [](uint32_t n) { return NewText(FromUtf8(std::to_string(n))); });
   Provide(host::CopyText, [](HXText text) { return text ? new HXTextRec(*text) : NewText({}); });
   Provide(host::DestroyText, [](HXText text) { delete text; });
 }

@@ -63,7 +63,8 @@ uint32_t FreeSpace(HXFileSys /*fileSys*/, HXPathName path) {
     if (!item.has_relative_path()) return kPlentyOfSpace;
     item = item.parent_path();
   }
-  return static_cast<uint32_t>(std::min<uint64_t>(volume.f_bavail * volume.f_frsize, kPlentyOfSpace));
+  return static_cast<uint32_t>(
+      std::min<uint64_t>(volume.f_bavail * volume.f_frsize, kPlentyOfSpace));
 }
 
 HXError Remove(int (*systemCall)(const char*), const Path& path) {

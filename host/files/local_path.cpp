@@ -27,13 +27,15 @@ class LocalFile : public HXFileRec {
   }
 
   size_t ReadAt(int64_t offset, std::span<char> buffer) override {
-    const ssize_t count = TEMP_FAILURE_RETRY(pread(file_.Get(), buffer.data(), buffer.size(), offset));
+    const ssize_t count =
+        TEMP_FAILURE_RETRY(pread(file_.Get(), buffer.data(), buffer.size(), offset));
     if (count < 0) RaiseFileError(errno);
     return count;
   }
 
   size_t WriteAt(int64_t offset, std::span<const char> bytes) override {
-    const ssize_t count = TEMP_FAILURE_RETRY(pwrite(file_.Get(), bytes.data(), bytes.size(), offset));
+    const ssize_t count =
+        TEMP_FAILURE_RETRY(pwrite(file_.Get(), bytes.data(), bytes.size(), offset));
     return std::max<ssize_t>(count, 0);
   }
 

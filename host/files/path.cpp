@@ -52,7 +52,9 @@ HXPathName MakeChildPath(const Path* folder, std::string_view name) {
 }
 
 HXPathName MakePath(HXFileSys fileSys, HXAtom kindAtom, const void* what, const void* extra) {
-  const auto bytes = [](const void* string) { return string ? static_cast<const char*>(string) : ""; };
+  const auto bytes = [](const void* string) {
+    return string ? static_cast<const char*>(string) : "";
+  };
   const auto text = [](const void* handle) {
     return Utf8Of(static_cast<HXText>(const_cast<void*>(handle)));
   };

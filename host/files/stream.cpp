@@ -94,7 +94,8 @@ int32_t MoveItems(size_t (HXStmRec::*move)(std::span<Byte>), HXStm stream, Byte*
 }  // namespace
 
 void ProvideStreamCalls() {
-  Provide(host::OpenFileStream, [](HXFile file, uint16_t) -> HXStm { return new FileStream(file); });
+  Provide(host::OpenFileStream,
+          [](HXFile file, uint16_t) -> HXStm { return new FileStream(file); });
   Provide(host::OpenMemoryStream, [](const char* bytes, uint32_t count) -> HXStm {
     return new MemoryStream({bytes, count});
   });

@@ -16,6 +16,8 @@
 #include "host/files/path.h"
 #include "host/files/special_folders.h"
 #include "host/files/stream.h"
+#include "host/text/characters.h"
+#include "host/text/word_list.h"
 #include "host/viewer/alerts.h"
 #include "host/viewer/cabinet.h"
 #include "host/viewer/interface.h"
@@ -55,6 +57,9 @@ void ProvideCalls() {
   ProvideSpecialFolderCalls();
   ProvideFileCalls();
   ProvideStreamCalls();
+
+  ProvideCharacterCalls();
+  ProvideWordCalls();
 
   ProvideCabinetCalls();
   ProvidePreferenceCalls();

@@ -125,7 +125,8 @@ void ProvideCabinetCalls() {
   Provide(host::DestroyCab, [](HXCab cab) { delete cab; });
   Provide(host::ClearCab, [](HXCab cab) { cab->entries.clear(); });
   Provide(host::AreCabsEqual, [](HXCab a, HXCab b) -> HXBool { return *a == *b; });
-  Provide(host::CountCabEntries, [](HXCab cab) { return static_cast<int32_t>(cab->entries.size()); });
+  Provide(host::CountCabEntries,
+          [](HXCab cab) { return static_cast<int32_t>(cab->entries.size()); });
   Provide(host::HasCabEntry,
           [](HXCab cab, const char* key) -> HXBool { return cab->entries.contains(key); });
   Provide(host::TypeOfCabEntry, [](HXCab cab, const char* key) {

@@ -56,8 +56,12 @@ struct Describe {
   std::string operator()(HXAtom value) const { return std::string("atom ") + NameOfAtom(value); }
   std::string operator()(const std::string& value) const { return "string " + value; }
   std::string operator()(const BinaryValue& value) const { return "binary " + value.bytes; }
-  std::string operator()(const Boxed<HXTextRec>& text) const { return "text " + Utf8Of(text.Get()); }
-  std::string operator()(const std::filesystem::path& path) const { return "path " + path.string(); }
+  std::string operator()(const Boxed<HXTextRec>& text) const {
+    return "text " + Utf8Of(text.Get());
+  }
+  std::string operator()(const std::filesystem::path& path) const {
+    return "path " + path.string();
+  }
   std::string operator()(const Boxed<HXCabRec>& /*cabinet*/) const { return "cabinet"; }
 };
 

@@ -48,7 +48,8 @@ void InterfaceLanguage(char code[4]) {
 
 void ProvideCommandCalls() {
   Provide(host::MenuBar, [] { return &Lasting<QVMenuBarRec>(); });
-  Provide(host::AcquireCommand, [](QVMenuBar bar, const char* name) { return FindCommand(bar, name); });
+  Provide(host::AcquireCommand,
+          [](QVMenuBar bar, const char* name) { return FindCommand(bar, name); });
   Provide(host::ReleaseCommand, [](QVCommand) {});  // The menu bar keeps its commands.
   Provide(host::SetCommandAction, [](QVCommand command, void (*action)(void*), void* data) {
     command->action = action;

@@ -22,8 +22,8 @@ QVDoc ViewerDocOf(PDDoc doc) {
 }
 
 HXBool IsClosing(QVDoc doc) {
-  return std::ranges::none_of(OpenDocs(),
-                              [doc](const QVDocRec& open) { return &open == doc && !open.isClosing; });
+  return std::ranges::none_of(
+      OpenDocs(), [doc](const QVDocRec& open) { return &open == doc && !open.isClosing; });
 }
 
 QVDoc Open(HXPathName path, HXFileSys fileSys, HXText /*title*/, QVDocOpenParams /*params*/) {

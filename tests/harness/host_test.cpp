@@ -43,7 +43,7 @@ std::string ReadFile(const fs::path& path) {
 std::vector<std::string> ListTree(const fs::path& folder) {
   std::vector<std::string> names;
   if (!fs::exists(folder)) return names;
-  for (const fs::path item : fs::recursive_directory_iterator(folder)) {
+  for (const fs::path& item : fs::recursive_directory_iterator(folder)) {
     names.push_back(item.lexically_relative(folder));
   }
   std::ranges::sort(names);

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "host/api/cabinets.h"
+#include "host/core/atoms.h"
+#include "host/core/errors.h"
+#include "host/files/path.h"
+#include "host/files/replace_file.h"
+#include "host/files/special_folders.h"
+#include "host/viewer/cabinet_file.h"
+#include "host/viewer/preferences.h"
+#include "tests/harness/host_test.h"
+
+namespace plenavo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using harness::ListTree;
+using harness::ReadFile;
+using testing::ElementsAre;
+using testing::Pair;
+using HostFiles = harness::HostTest;
+
+TEST_F(HostFiles, AListingIsSortedAndDoesNotLeadThroughLinksToFolders) {
+  WriteFile("top/b\xFF", "");
+  WriteFile("top/a/inner", "");
+  fs::create_directory_symlink(PathOf("top"), PathOf("top/loop"));
+  fs::create_symlink("b\xFF", PathOf("top/c"));
+
+  std::vector<std::pair<std::string, HXItemKind>> items;
+  HXFileSysItemProps properties{};
+  HXPathName item = nullptr;
+  HXFolderListing listing =
+      host::OpenListing(nullptr, MakeLocalPath(PathOf("top")).get(), &properties, &item);
+  do {
+    items.emplace_back(std::unique_ptr<Path>(item)->Name(), properties.kind);
+  } while (host::NextListedItem(nullptr, listing, &properties, &item));
+  host::CloseListing(nullptr, listing);
+
+  EXPECT_THAT(items, ElementsAre(Pair("a", kItemFolder), Pair("b\xFF", kItemFile),
+                                 Pair("c", kItemFile), Pair("loop", kItemOther)));
+}
+
+TEST_F(HostFiles, ANameInAFolderCannotLeadOutOfIt) {
+  const auto folder = MakeLocalPath(PathOf("tmp"));
+  for (const char* name : {"..", "../x", "/etc", "a/b", ""}) {
+    EXPECT_EQ(host::MakePath(nullptr, Intern(kPathInFolder), folder.get(), name), nullptr) << name;
+  }
+}
+
+TEST_F(HostFiles, ReplacingKeepsModeAndLinksOrChangesNothing) {
+  const fs::path file = WriteFile("docs/file", "old");
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(file, mode);
+  fs::create_symlink("file", PathOf("docs/link"));
+
+  EXPECT_TRUE(Try([&] {
+    ReplaceFile(file, [](int draft) {
+      WriteAll(draft, "half");
+      RaiseFileError(ENOSPC);
+    });
+  }));
+  EXPECT_EQ(ReadFile(file), "old");
+
+  ReplaceFile(PathOf("docs/link"), [](int draft) { WriteAll(draft, "new"); });
+  EXPECT_EQ(ReadFile(file), "new");
+  EXPECT_EQ(fs::status(file).permissions(), mode);
+  EXPECT_TRUE(fs::is_symlink(PathOf("docs/link")));
+  EXPECT_THAT(ListTree(PathOf("docs")), ElementsAre("file", "link"));
+}
+
+TEST_F(HostFiles, TheTemporaryFolderIsPrivateAndGoesWithTheHost) {
+  EXPECT_EQ(fs::status(TemporaryFolder()).permissions(), fs::perms::owner_all);
+  WriteFile((TemporaryFolder() / "deep/left-over").string(), "");
+  application_.reset();
+  EXPECT_THAT(ListTree(PathOf("tmp")), testing::IsEmpty());
+}
+
+TEST_F(HostFiles, PreferencesOfEveryTypeAreStoredBesideThoseOfOtherProcesses) {
+  HXCabRec cabinet;
+  cabinet.entries = {{"odd key=[/]\n", true},
+                     {"integer", -7},
+                     {"unsigned", uint32_t{0xFFFFFFFF}},
+                     {"real", 0.1},
+                     {"atom", Intern("Name")},
+                     {"string", " two\nlines "s},
+                     {"binary", BinaryValue{"\0\xFF"s}},
+                     {"text", Boxed(TextFromUtf8("日本 100%").release())},
+                     {"path", fs::path("/a b/\xFF.pdx")},
+                     {"empty", Boxed(new HXCabRec)}};
+  cabinet.entries.emplace("inner", Boxed(new HXCabRec(cabinet)));
+  host::PutPreferenceCab("Search", "Options", host::CopyCab(&cabinet));
+  OverridePreference("Search", "ForThisRun", 1);
+  const fs::path file =
+      WriteFile("config/plenavo/preferences", "[/]\nOther=cabinet\n[/Other]\nKey=integer 3\n");
+
+  host::SavePreferences("Search");
+
+  HXCabRec stored = ReadCabinetFile(file);
+  HXCab section = host::GetCabCab(&stored, "Search");
+  EXPECT_EQ(host::CountCabEntries(section), 1);
+  EXPECT_TRUE(host::AreCabsEqual(host::GetCabCab(section, "Options"), &cabinet)) << ReadFile(file);
+  EXPECT_EQ(host::GetCabInt32(host::GetCabCab(&stored, "Other"), "Key", 0), 3);
+}
+
+}  // namespace
+}  // namespace plenavo
