@@ -112,8 +112,6 @@ class CHXPathName {
 
  private:
   void make(const char* kind, const void* specification, const void* extra);
-  template <typename Locate>
-  HXError locateWith(Locate locate);
   bool isExisting(HXItemKind kind) const;
 
   HXFileSys fileSys_ = nullptr;
