@@ -4,8 +4,6 @@
 
 #include <utility>
 
-#include "support/resources/strings.h"
-
 namespace quelvix {
 namespace {
 
@@ -27,8 +25,6 @@ CHXText::CHXText(HXText text) : text_(Duplicate(text)) {}
 CHXText::CHXText(int32_t number) : text_(host::NewTextFromSigned(number)) {}
 
 CHXText::CHXText(uint32_t number) : text_(host::NewTextFromUnsigned(number)) {}
-
-CHXText::CHXText(StrIDS id) : CHXText() { set(id); }
 
 CHXText CHXText::Adopt(HXText text) { return {text, Ownership::kOwned}; }
 
@@ -73,8 +69,6 @@ void CHXText::set(HXText text) {
 
 void CHXText::set(int32_t number) { put(host::NewTextFromSigned(number)); }
 
-void CHXText::set(StrIDS id) { miGetHXText(id, getSure()); }
-
 void CHXText::erase(bool wipe) {
   if (text_ && ownership_ == Ownership::kOwned) {
     if (wipe) host::WipeText(text_);
@@ -106,8 +100,6 @@ CHXText& CHXText::operator+=(HXText tail) {
 CHXText& CHXText::operator+=(const char* pdfString) {
   return *this += CHXText(pdfString, kPdfString);
 }
-
-CHXText& CHXText::operator+=(StrIDS id) { return *this += CHXText(id); }
 
 CHXText CHXText::operator+(HXText tail) const {
   CHXText sum(*this);
