@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/query/reader/partition_reader.h"
+#include "engine/query/vectors/uncompressed_vector.h"
+#include "engine/zephrel.h"
+
+namespace zephrel {
+
+// Joins the answers of an index's partitions into answers for the whole index, in its own record
+// numbers. It is a view, made for one call. Failures are thrown.
+class Retrieval {
+ public:
+  // Throws kIxNotReadyForSearching when no partition is loaded.
+  Retrieval(PartitionReaders partitions, const ZephrelRecordDeleterT& deleted,
+            const IndexingOptionsT& options);
+
+  // Null when no partition has a hit.
+  ResultPtr ProcessQuery(std::string_view text) const;
+  // Either text may be null.
+  ResultPtr ProcessRankedQuery(const char* rankedText, const char* booleanText, uint32_t limit,
+                               bool normalize) const;
+
+  // These return the number of bytes delivered, which is 0 for a record that the index lacks.
+  uint32_t GetRecordInfo(std::span<uint8_t> buffer, uint32_t record,
+                         ZephrelDataCursorT& cursor) const;
+  uint32_t GetMoreRecordInfo(std::span<uint8_t> buffer, ZephrelDataCursorT& cursor) const;
+  uint32_t GetRecordID(std::span<uint8_t> buffer, uint32_t record) const;
+
+  // The latest record that has the identifier, given as a hex term, or 0.
+  uint32_t FindRecordID(std::string_view idText) const;
+
+  void OutputStatsFile(const std::string& path) const;
+
+ private:
+  void AppendLiveHits(UncompressedQueryVectorT& result, QueryVectorBaseT& hits,
+                      uint32_t base) const;
+  // The last partition for a record beyond it.
+  uint32_t PartitionOf(uint32_t record) const;
+
+  PartitionReaders partitions_;
+  const ZephrelRecordDeleterT& deleted_;
+  const IndexingOptionsT& options_;
+};
+
+}  // namespace zephrel
