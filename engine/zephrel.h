@@ -231,7 +231,8 @@ void ixSetBaseDistributedIndexDirectory(IndexManagerT* manager, const char* dire
 
 // The indexer is released by ixEndIndexingSession, ixMakeIndexActive or ixAbortIndexingSession.
 IndexerT* ixStartIndexingSession(IndexManagerT* manager, int32_t* status);
-// ixFinalProcessIndex followed by ixMakeIndexActive.
+// ixFinalProcessIndex followed by ixMakeIndexActive. A status does not tell which of them failed,
+// and so whose the indexer is: a caller that recovers from failures makes the two calls itself.
 void ixEndIndexingSession(IndexManagerT* manager, IndexerT* indexer, uint32_t* progress,
                           uint32_t range, int32_t* status);
 // Writes the session's partition. The indexer stays the caller's.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/io/file.h"
 
@@ -41,6 +42,8 @@ enum IndexFlag : uint32_t {
   kRelevanceMode2 = 0x800,
 };
 
+inline constexpr uint32_t kMaxStoredRecordIdLength = 128;
+
 // How one item for each record, its data or its identifier, is stored.
 struct RecordItemLayout {
   enum class Kind {
@@ -49,8 +52,13 @@ struct RecordItemLayout {
     kFixed,     // A table of the items themselves.
   };
 
+  bool HoldsSameItemsAs(const RecordItemLayout& other) const {
+    return kind == other.kind && (kind != Kind::kFixed || entrySize == other.entrySize);
+  }
+
   Kind kind;
-  uint32_t entrySize;  // Of the table: kLongSize or kOffsetSize, or the size of a fixed item.
+  uint32_t entrySize;    // Of the table: kLongSize or kOffsetSize, or the size of a fixed item.
+  uint32_t longestItem;  // An item is cut to this length.
 };
 
 // The settings that an index is created with, and that each of its partitions repeats.
@@ -60,6 +68,7 @@ struct IndexingOptionsT {
   uint32_t fixedRecordIdSize = 0;
   std::array<uint32_t, 40> words{};  // The first holds the flags.
 
+  ListMode Mode() const { return static_cast<ListMode>(indexType); }
   bool Has(IndexFlag flag) const { return (words[0] & flag) != 0; }
 
   RelevanceMode Relevance() const {
@@ -68,19 +77,22 @@ struct IndexingOptionsT {
   }
 
   RecordItemLayout RecordDataLayout() const {
-    return Layout(kVariableRecordData, kRecordDataOffsets32, kFixedRecordData, fixedRecordDataSize);
+    return Layout(kVariableRecordData, kRecordDataOffsets32, kFixedRecordData, fixedRecordDataSize,
+                  std::numeric_limits<uint32_t>::max());
   }
 
   RecordItemLayout RecordIdLayout() const {
-    return Layout(kVariableRecordIds, kRecordIdOffsets32, kFixedRecordIds, fixedRecordIdSize);
+    return Layout(kVariableRecordIds, kRecordIdOffsets32, kFixedRecordIds, fixedRecordIdSize,
+                  kMaxStoredRecordIdLength);
   }
 
  private:
   RecordItemLayout Layout(IndexFlag variable, IndexFlag offsets32, IndexFlag fixed,
-                          uint32_t fixedSize) const {
+                          uint32_t fixedSize, uint32_t longestItem) const {
     using Kind = RecordItemLayout::Kind;
-    if (Has(variable)) return {Kind::kVariable, Has(offsets32) ? kLongSize : kOffsetSize};
-    return {Has(fixed) ? Kind::kFixed : Kind::kNone, fixedSize};
+    if (Has(variable))
+      return {Kind::kVariable, Has(offsets32) ? kLongSize : kOffsetSize, longestItem};
+    return {Has(fixed) ? Kind::kFixed : Kind::kNone, fixedSize, fixedSize};
   }
 };
 

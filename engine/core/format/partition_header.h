@@ -13,7 +13,6 @@ inline constexpr uint32_t kPartitionHeaderSize = 650;
 inline constexpr uint32_t kDictionaryHeaderOffset = 10;
 
 inline constexpr uint32_t kDictionaryPageSize = 4096;
-inline constexpr uint32_t kMaxStoredRecordIdLength = 128;
 
 // The header of a partition, apart from its dictionary's. Every start counts from the partition's
 // first byte and is 0 for a section that is not there. See docs/formats/partition.md.
@@ -31,7 +30,7 @@ struct PartitionHeader {
   // Writes zeros in the place of the dictionary's header.
   bool Write(FileClassT& file) const;
 
-  ListMode Mode() const { return static_cast<ListMode>(options.indexType); }
+  ListMode Mode() const { return options.Mode(); }
 
   IndexingOptionsT options;
   bool hasWordLists = false;

@@ -12,6 +12,12 @@ inline constexpr uint32_t kRecordTableSegmentRecords = 16;
 inline constexpr uint32_t kWeightCodeBits = 8;
 inline constexpr uint32_t kWeightCodes = 1 << kWeightCodeBits;
 
+// What a word that occurs so often in a record adds to the square of the record's vector length.
+inline float SquaredTermWeight(uint32_t frequency) {
+  const auto weight = static_cast<float>(std::log(frequency) + 1);
+  return weight * weight;
+}
+
 // Code k stands for the weights from smallest * step^k up to smallest * step^(k + 1). The step is
 // infinite or not a number when the smallest weight is 0; every code is 0 then.
 inline float WeightStep(float smallest, float largest) {

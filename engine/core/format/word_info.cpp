@@ -13,7 +13,7 @@ constexpr uint32_t kReservedValue = 1;
 
 }  // namespace
 
-uint32_t EncodeWordInfo(const WordIndexInfoT& info, std::span<uint8_t, kMaxWordInfoBytes> out) {
+uint32_t CompressWordInfo(const WordIndexInfoT& info, std::span<uint8_t, kMaxWordInfoBytes> out) {
   BioWriter stream;
   stream.BIO_Attach(out);
   stream.BIO_PutGamma(kFormatValue);

@@ -26,7 +26,7 @@ inline constexpr uint32_t kMaxWordInfoBytes = 17;
 
 // Codes everything but the inline list, which follows directly, and answers the number of bytes.
 // The file position counts from the start of the word-data section.
-uint32_t EncodeWordInfo(const WordIndexInfoT& info, std::span<uint8_t, kMaxWordInfoBytes> out);
+uint32_t CompressWordInfo(const WordIndexInfoT& info, std::span<uint8_t, kMaxWordInfoBytes> out);
 
 // Decodes a value of the partition whose word-data section lies at the given place of its file;
 // the file position comes out counted from the start of that file. Nothing when the value is

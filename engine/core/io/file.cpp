@@ -47,6 +47,7 @@ bool FileClassT::Open(OpenMode mode) {
   if (IsOpen()) return true;
   for (FileClassBufferT* window : family_->windows) {
     window->Restart(family_->shared ? window->Position() : 0);
+    window->ForgetLoss();
   }
   return master_.Open(mode);
 }

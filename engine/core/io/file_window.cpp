@@ -31,10 +31,14 @@ bool FileClassBufferT::Resize(uint32_t size) {
 }
 
 bool FileClassBufferT::Flush() {
-  if (!HoldsWrittenBytes()) return true;
-  const bool written = master_.Write(start_, {data_.get(), offset_});
-  Restart(Position());
-  return written;
+  return HoldsWrittenBytes() ? WriteOut({data_.get(), offset_}) : !lost_;
+}
+
+// Writes the bytes at the start of the window, which then starts after them.
+bool FileClassBufferT::WriteOut(ByteView bytes) {
+  lost_ = !master_.Write(start_, bytes);
+  Restart(start_ + static_cast<uint32_t>(bytes.size()));
+  return !lost_;
 }
 
 void FileClassBufferT::Restart(uint32_t position) {
@@ -71,14 +75,12 @@ uint32_t FileClassBufferT::TakeValidBytes(std::span<uint8_t> buffer) {
 
 bool FileClassBufferT::FlushAndWrite(ByteView bytes) {
   if (bytes.empty()) return true;
-  if (master_.IsReadOnly() || bytes.size() > RoomAfter(Position()) || !Flush()) return false;
+  if (master_.IsReadOnly() || !Flush()) return false;
+  lost_ = bytes.size() > RoomAfter(Position());
+  if (lost_) return false;
   Restart(Position());
   const auto count = static_cast<uint32_t>(bytes.size());
-  if (count >= size_) {
-    if (!master_.Write(start_, bytes)) return false;
-    start_ += count;
-    return true;
-  }
+  if (count >= size_) return WriteOut(bytes);
   std::copy_n(bytes.data(), count, Data());
   offset_ = count;
   room_ = std::min(size_, RoomAfter(start_));

@@ -40,9 +40,10 @@ class FileClassBufferT {
   bool Seek(uint32_t position);
   bool Resize(uint32_t size);
 
-  // Writes out what waits to be written. After a failure those bytes are gone: they must not reach
-  // the file later, when their writer has given up.
+  // Writes out what waits to be written. Once any bytes could not be written the file has a gap, so
+  // every later write and flush fails too, until the loss is forgotten.
   bool Flush();
+  void ForgetLoss() { lost_ = false; }
 
   // Forgets the buffer's contents and stands at the position.
   void Restart(uint32_t position);
@@ -51,6 +52,7 @@ class FileClassBufferT {
   std::optional<uint32_t> ReadAndRefill(std::span<uint8_t> buffer);
   uint32_t TakeValidBytes(std::span<uint8_t> buffer);
   bool FlushAndWrite(ByteView bytes);
+  bool WriteOut(ByteView bytes);
   uint8_t* Data();
 
   MasterFile& master_;
@@ -60,6 +62,7 @@ class FileClassBufferT {
   uint32_t offset_ = 0;  // The next byte inside the buffer.
   uint32_t valid_ = 0;   // While reading, the bytes that were read; else 0.
   uint32_t room_ = 0;    // While writing, the bytes that the buffer may take; else 0.
+  bool lost_ = false;
 };
 
 }  // namespace zephrel

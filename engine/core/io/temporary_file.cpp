@@ -1,5 +1,8 @@
 #include "engine/core/io/temporary_file.h"
 
+#include "engine/core/base/status_error.h"
+#include "engine/zephrel.h"
+
 namespace zephrel {
 namespace {
 
@@ -23,6 +26,12 @@ TemporaryFile CreateTemporaryFile(TemporaryName name) {
 
 TemporaryFile CreateTemporaryFile(const std::string& path) {
   return Create(std::make_unique<FileClassT>(path));
+}
+
+TemporaryFile RequireTemporaryFile() {
+  TemporaryFile file = CreateTemporaryFile();
+  Require(file != nullptr, kIxCannotOpen);
+  return file;
 }
 
 bool Discard(TemporaryFile& file) {

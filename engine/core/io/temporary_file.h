@@ -19,6 +19,9 @@ TemporaryFile CreateTemporaryFile();
 TemporaryFile CreateTemporaryFile(TemporaryName name);
 TemporaryFile CreateTemporaryFile(const std::string& path);
 
+// The same under the process-wide prefix, but it throws kIxCannotOpen.
+TemporaryFile RequireTemporaryFile();
+
 // Deletes the file now, for owners who want to know whether that worked. True for a null file.
 bool Discard(TemporaryFile& file);
 
