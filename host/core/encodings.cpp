@@ -184,6 +184,21 @@ HXEncoding BestEncoding(std::u16string_view units, HXEncoding preferred) {
   return kEncodingUtf8;
 }
 
+std::string PercentEncoded(std::string_view bytes, std::string_view allowed) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  constexpr std::string_view kPlain =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  std::string encoded;
+  for (const char byte : bytes) {
+    if (kPlain.find(byte) != kPlain.npos || allowed.find(byte) != allowed.npos) {
+      encoded += byte;
+    } else {
+      encoded += {'%', kDigits[byte >> 4 & 0xF], kDigits[byte & 0xF]};
+    }
+  }
+  return encoded;
+}
+
 void ProvideEncodingCalls() {
   Provide(host::DocumentEncoding, []() -> HXEncoding { return kEncodingUtf8; });
   Provide(host::InterfaceEncoding, []() -> HXEncoding { return kEncodingUtf8; });

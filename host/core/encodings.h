@@ -27,6 +27,9 @@ std::string Encode(std::u16string_view units, HXEncoding encoding, bool* failed 
 // `preferred` when it holds every character, else the narrowest encoding that does.
 HXEncoding BestEncoding(std::u16string_view units, HXEncoding preferred);
 
+// Writes all bytes but ASCII letters, digits, "-._~" and the allowed ones as in a URL.
+std::string PercentEncoded(std::string_view bytes, std::string_view allowed);
+
 void ProvideEncodingCalls();
 
 }  // namespace plenavo

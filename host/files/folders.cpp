@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/core/errors.h"
+#include "host/core/lasting.h"
 #include "host/core/problems.h"
 #include "host/core/tables.h"
 #include "host/files/path.h"
@@ -37,20 +38,32 @@ HXBool NextListedItem(HXFileSys /*fileSys*/, HXFolderListing listing,
   return true;
 }
 
+struct Focus {
+  fs::path file;
+};
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+  if (const fs::path& file = Lasting<Focus>().file; file.parent_path() == folder) {
+    return {file.filename()};
+  }
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator();
+       entry.increment(error)) {
+    names.push_back(entry->path().filename());
+  }
+  // The caller cannot tell an unreadable folder from an empty one, but the user must.
+  if (error && error != std::errc::no_such_file_or_directory) {
+    ReportProblem(folder.string(), error.message());
+  }
+  return names;
+}
+
 HXFolderListing OpenListing(HXFileSys fileSys, HXPathName folder, HXFileSysItemProps* properties,
                             HXPathName* item) {
   if (!folder->Local()) return nullptr;
   auto listing = std::make_unique<HXFolderListingRec>(
-      HXFolderListingRec{*folder->Local(), folder->FileSys(), {}});
-  std::error_code error;
-  for (fs::directory_iterator entry(listing->folder, error); entry != fs::directory_iterator();
-       entry.increment(error)) {
-    listing->namesLeft.push_back(entry->path().filename());
-  }
-  // The caller cannot tell an unreadable folder from an empty one, but the user must.
-  if (error && error != std::errc::no_such_file_or_directory) {
-    ReportProblem(folder->DisplayText(), error.message());
-  }
+      HXFolderListingRec{*folder->Local(), folder->FileSys(), NamesIn(*folder->Local())});
   std::ranges::sort(listing->namesLeft, std::greater());
   return NextListedItem(fileSys, listing.get(), properties, item) ? listing.release() : nullptr;
 }
@@ -83,6 +96,10 @@ HXError MakePrivateFolder(const fs::path& folder, bool withParents) {
   const HXError parentError = MakePrivateFolder(folder.parent_path(), true);
   return parentError ? parentError : MakePrivateFolder(folder, false);
 }
+
+ListingFocus::ListingFocus(fs::path file) { Lasting<Focus>().file = std::move(file); }
+
+ListingFocus::~ListingFocus() { Lasting<Focus>().file.clear(); }
 
 void ProvideFolderCalls() {
   Provide(host::ItemProperties, [](HXFileSys, HXPathName path, HXFileSysItemProps* properties) {

@@ -2,7 +2,6 @@
 
 #include <strings.h>
 
-#include <cctype>
 #include <cstdio>
 #include <span>
 #include <vector>
@@ -86,18 +85,6 @@ std::string DIPathOf(const Path& path, const Path* base) {
   return path.Local()->lexically_relative(fs::weakly_canonical(StartOf(*base->Local()), error));
 }
 
-std::string UrlOf(const Path& path) {
-  std::string url = "file://";
-  for (const unsigned char byte : path.Text()) {
-    const bool isPlain = (byte < 0x80 && std::isalnum(byte)) ||
-                         std::string_view("/-._~").find(static_cast<char>(byte)) != url.npos;
-    char written[4];
-    std::snprintf(written, sizeof written, isPlain ? "%c" : "%%%02X", byte);
-    url += written;
-  }
-  return url;
-}
-
 // Answers the base name.
 std::string SplitName(const Path& path, std::span<const char* const> known, char** extension) {
   const std::string name = path.Name();
@@ -131,7 +118,9 @@ void ProvideNamingCalls() {
   Provide(host::ItemName, [](HXFileSys, HXPathName path, char* buffer, int32_t size) {
     return std::snprintf(buffer, size, "%s", path->Name().c_str()) < size ? 0 : kErrorSizeOverflow;
   });
-  Provide(host::CopyUrl, [](HXFileSys, HXPathName path) { return CopyToBlock(UrlOf(*path)); });
+  Provide(host::CopyUrl, [](HXFileSys, HXPathName path) {
+    return CopyToBlock("file://" + PercentEncoded(path->Text(), "/"));
+  });
   Provide(host::SplitItemName, [](HXFileSys, HXPathName path, int32_t knownCount,
                                   const char* const* known, char** base, char** extension) {
     char* ending = nullptr;

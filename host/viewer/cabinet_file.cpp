@@ -7,6 +7,7 @@
 #include <span>
 
 #include "host/core/atoms.h"
+#include "host/core/encodings.h"
 
 namespace plenavo {
 namespace {
@@ -17,11 +18,6 @@ using KeyFile = Owned<GKeyFile, g_key_file_free>;
 using GlibString = Owned<char, g_free>;
 
 constexpr char kRootGroup[] = "/";
-
-std::string Escape(std::string_view bytes, const char* allowed) {
-  const auto* data = reinterpret_cast<const guint8*>(bytes.empty() ? "" : bytes.data());
-  return GlibString(g_uri_escape_bytes(data, bytes.size(), allowed)).get();
-}
 
 std::string Unescape(std::string_view text) {
   const Owned<GBytes, g_bytes_unref> bytes(
@@ -85,8 +81,8 @@ std::optional<CabValue> ParseValue(const std::string& description) {
 void WriteGroup(GKeyFile* file, const std::string& group, const HXCabRec& cabinet) {
   for (const auto& [key, value] : cabinet.entries) {
     if (key.empty()) continue;
-    const std::string name = Escape(key, "");
-    const std::string description = Escape(std::visit(Describe(), value), " /:,+()");
+    const std::string name = PercentEncoded(key, "");
+    const std::string description = PercentEncoded(std::visit(Describe(), value), " /:,+()");
     g_key_file_set_value(file, group.c_str(), name.c_str(), description.c_str());
     if (const auto* inner = std::get_if<Boxed<HXCabRec>>(&value)) {
       WriteGroup(file, GroupOf(group, name), *inner->Get());
