@@ -104,6 +104,8 @@ HOST_CALL(kPlenSupport, 68, GetTypeAndCreator,
 HOST_CALL(kPlenSupport, 72, CreateFolder,
           HXError(HXFileSys fileSys, HXPathName path, HXBool withParents));
 HOST_CALL(kPlenSupport, 73, RemoveFolder, HXError(HXFileSys fileSys, HXPathName path));
+// Gives a file another path on the same volume. One that is there is replaced in the same step.
+HOST_CALL(kPlenSupport, 71, MoveFile, HXError(HXFileSys fileSys, HXPathName from, HXPathName to));
 // Removes a symbolic link itself, never what it leads to.
 HOST_CALL(kPlenSupport, 27, RemoveFile, HXError(HXFileSys fileSys, HXPathName path));
 

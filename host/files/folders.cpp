@@ -115,6 +115,10 @@ void ProvideFolderCalls() {
   });
   Provide(host::RemoveFolder, [](HXFileSys, HXPathName path) { return Remove(rmdir, *path); });
   Provide(host::RemoveFile, [](HXFileSys, HXPathName path) { return Remove(unlink, *path); });
+  Provide(host::MoveFile, [](HXFileSys, HXPathName from, HXPathName to) {
+    if (!from->Local() || !to->Local()) return FileError(EROFS);
+    return std::rename(from->Local()->c_str(), to->Local()->c_str()) == 0 ? 0 : FileError(errno);
+  });
   Provide(host::OpenListing, OpenListing);
   Provide(host::NextListedItem, NextListedItem);
   Provide(host::CloseListing, [](HXFileSys, HXFolderListing listing) { delete listing; });

@@ -8,11 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "host/api/types.h"
+#include "support/files/path_name.h"
 
 namespace quelvix {
-
-class CHXPathName;
 
 // One cache file, as a scan found it.
 struct CBGCacheFileInfo {
@@ -27,7 +25,7 @@ struct CBGCacheFileInfo {
 
 // The locks only mark the files that are in use, so that no eviction or purge takes them.
 // Everything here runs on the host's thread.
-class CBGIndexCacheManager {
+class CBGIndexCacheManager : public CmiAlloc {
  public:
   // Enables the manager, deletes what earlier processes left unfinished and brings the cache
   // within its limit.

@@ -2,21 +2,16 @@
 
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "host/api/types.h"
+#include "indexing/cache/cache_files.h"
 
 namespace quelvix {
 
-class CHXPathName;
-
-inline constexpr size_t kCacheKeyLength = 32;
 // The key of the index that a query builds for itself and deletes afterwards.
 inline constexpr std::string_view kTemporaryIndexKey = "QuarnPlenavoTemporarySearchIndex";
-// The size of an index file that holds no record yet.
-inline constexpr uint32_t kEmptyIndexSize = 4580;
 
 enum class IndexState { kNone = 0, kNotBuiltYet = 1, kPresent = 2, kNoIdentifier = 3 };
 

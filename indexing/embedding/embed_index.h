@@ -4,12 +4,14 @@
 
 #include <memory>
 
+#include "host/api/notifications.h"
 #include "host/api/search.h"
 #include "indexing/builder/progress.h"
+#include "support/files/path_name.h"
 
 namespace quelvix {
 
-class CHXPathName;
+class EmbeddingJob;
 
 enum class EmbeddedIndexStatus : int32_t { kNoDocument = 0, kNone = 3, kValid = 4, kStale = 5 };
 
@@ -27,12 +29,12 @@ class CEmbedIndex {
                                           int32_t skipped);
 
   // A silent manager shows no note of its own and does not call gOnBuildAborted.
-  void SetSilent(bool silent);
+  void SetSilent(bool silent) { silent_ = silent; }
 
   // Both answer whether the job started.
   bool EmbedIndexInPDF(const CHXPathName& path);
   bool EmbedIndexInPDFDoc(PDDoc doc);
-  bool IsJobRunning() const;
+  bool IsJobRunning() const { return job_ != nullptr; }
   void IdleTime_DoSomeWork();
 
   // False while the job saves the index that it has just embedded.
@@ -51,6 +53,21 @@ class CEmbedIndex {
   // Saves when the manager is silent, and shows the note when it is not.
   bool RemoveIndexFromPDF(const CHXPathName& path) const;
   static bool DetectAndCleanupObsoleteEmbeddedIndex(PDDoc doc);
+
+ private:
+  static void EmbedIndexIdleProc(void* clientData);
+
+  void TakeStep();
+  void CompleteTheProcess();
+  void RemoveIdleProc();
+
+  std::unique_ptr<EmbeddingJob> job_;
+  host::IdleProc idleProc_ = nullptr;  // Registered while a job runs.
+  Progress progress_;
+  SearchEmbedReportProc reportProc_ = nullptr;
+  void* reportData_ = nullptr;
+  bool silent_ = false;
+  bool stepping_ = false;
 };
 
 inline std::unique_ptr<CEmbedIndex> gpCEmbedIndexObj;

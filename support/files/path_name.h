@@ -107,6 +107,7 @@ class CHXPathName {
 
   bool createFolder(bool withParents) const;
   bool rmFile() const;
+  bool moveTo(const CHXPathName& target) const;  // In place of any file that is there.
   void setMacTypeAndCreator(uint32_t type, uint32_t creator) const;
   void getMacTypeAndCreator(uint32_t* type, uint32_t* creator) const;
 

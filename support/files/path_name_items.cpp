@@ -70,6 +70,10 @@ bool CHXPathName::createFolder(bool withParents) const {
 
 bool CHXPathName::rmFile() const { return path_ && host::RemoveFile(fileSys(), path_) == 0; }
 
+bool CHXPathName::moveTo(const CHXPathName& target) const {
+  return path_ && target && host::MoveFile(fileSys(), path_, target.path_) == 0;
+}
+
 void CHXPathName::setMacTypeAndCreator(uint32_t type, uint32_t creator) const {
   if (path_) host::SetTypeAndCreator(fileSys(), path_, type, creator);
 }

@@ -1,0 +1,22 @@
+// The names of the files in the cache folder.
+
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "support/files/path_name.h"
+
+namespace quelvix {
+
+inline constexpr size_t kCacheKeyLength = 32;
+inline constexpr char kIndexExtension[] = "idx";
+// A file that is still being written. What a killed process leaves goes at the next start.
+inline constexpr char kUnfinishedExtension[] = "tmp";
+// The size of an index file that holds no record yet.
+inline constexpr uint32_t kEmptyIndexSize = 4580;
+
+// Without a path when there is no cache folder.
+CHXPathName CacheFilePath(std::string_view key, const char* extension);
+
+}  // namespace quelvix

@@ -1,0 +1,153 @@
+#include "indexing/cache/cache_manager.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+#include "common/documents/folder_items.h"
+#include "common/plugin_state.h"
+#include "common/registry/cab_calls.h"
+#include "indexing/cache/cache_files.h"
+#include "support/files/folder.h"
+#include "support/strings/dual_strings.h"
+
+namespace quelvix {
+namespace {
+
+constexpr uint64_t kBytesPerMegabyte = 1 << 20;
+constexpr HXTimeRec kLastObsoleteDate = {.year = 2003, .month = 2, .day = 14};
+
+uint64_t Limit() {
+  return static_cast<uint64_t>(std::max(CCabCalls::GetBGCacheSize(), 0)) * kBytesPerMegabyte;
+}
+
+bool IsLockable(std::string_view key) {
+  return key.size() == kCacheKeyLength && key[0] != '\0' && key[0] != 'Z';
+}
+
+// Each part of the date is compared by itself.
+bool IsObsolete(const HXFileSysItemProps& item) {
+  const HXTimeRec& created = item.creationDate;
+  return item.creationDateKnown && created.year <= kLastObsoleteDate.year &&
+         created.month <= kLastObsoleteDate.month && created.day <= kLastObsoleteDate.day;
+}
+
+// Answers a finished cache file. Any other file is left alone, unless the scan has to delete it.
+std::optional<CBGCacheFileInfo> Examine(const CHXPathName& file, const HXFileSysItemProps& item,
+                                        bool cleanUp) {
+  std::string key;
+  std::string extension;
+  if (!file.getBaseNameAndExtension(key, extension)) return std::nullopt;
+
+  const auto hasExtension = [&](const char* wanted) {
+    return miStricmp(extension.c_str(), wanted) == 0;
+  };
+  const bool isIndex = hasExtension(kIndexExtension) && key.size() == kCacheKeyLength;
+  const bool isUnfinished =
+      hasExtension(kUnfinishedExtension) || (isIndex && item.fileSize == kEmptyIndexSize);
+  if (isUnfinished && cleanUp) file.rmFile();
+  if (isUnfinished || !isIndex) return std::nullopt;
+  if (IsObsolete(item)) {
+    file.rmFile();
+    return std::nullopt;
+  }
+  return CBGCacheFileInfo{
+      .key = std::move(key),
+      .size = item.fileSize,
+      .modified = item.modificationDateKnown ? item.modificationDate : HXTimeRec{}};
+}
+
+}  // namespace
+
+bool CBGCacheFileInfo::operator<(const CBGCacheFileInfo& other) const {
+  const auto moment = [](const HXTimeRec& time) {
+    return std::tie(time.year, time.month, time.day, time.hour, time.minute, time.second,
+                    time.millisecond);
+  };
+  return moment(modified) < moment(other.modified);
+}
+
+void CBGIndexCacheManager::Init() {
+  enabled_ = gpCacheDir && *gpCacheDir;
+  usage_ = 0;
+  CreateSpace(true);
+}
+
+CHXPathName CBGIndexCacheManager::IndexPathFromDocId(std::string_view key) {
+  return CacheFilePath(key, kIndexExtension);
+}
+
+void CBGIndexCacheManager::LockIndex(std::string_view key) {
+  if (IsLockable(key)) locks_.emplace_back(key);
+}
+
+void CBGIndexCacheManager::UnLockIndex(std::string_view key) {
+  if (const auto lock = std::ranges::find(locks_, key); lock != locks_.end()) locks_.erase(lock);
+}
+
+bool CBGIndexCacheManager::IsLocked(std::string_view key) const {
+  return std::ranges::find(locks_, key) != locks_.end();
+}
+
+std::vector<CBGCacheFileInfo> CBGIndexCacheManager::PopulateUsageVector(bool cleanUp) {
+  std::vector<CBGCacheFileInfo> files;
+  if (!enabled_ || !gpCacheDir) return files;
+
+  usage_ = 0;
+  const HXFileSys fileSys = gpCacheDir->fileSys();
+  MyCHXFolder walk;
+  for (bool more = walk.First(fileSys, gpCacheDir->get()); more; more = walk.Next()) {
+    if (!walk.IsFile()) continue;
+    auto file = Examine(CHXPathName(walk.GetItem(), fileSys), walk.GetProps(), cleanUp);
+    if (!file) continue;
+    file->locked = IsLocked(file->key);
+    usage_ += file->size;
+    files.push_back(*std::move(file));
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool CBGIndexCacheManager::CreateSpace(bool cleanUp) {
+  if (!enabled_) return false;
+  const std::vector<CBGCacheFileInfo> files = PopulateUsageVector(cleanUp);
+  const uint64_t limit = Limit();
+  if (usage_ < limit) return true;
+
+  const uint64_t target = limit * 3 / 4;
+  for (const CBGCacheFileInfo& file : files) {
+    if (usage_ <= target) break;
+    if (file.locked) continue;
+    IndexPathFromDocId(file.key).rmFile();
+    usage_ -= file.size;
+  }
+  return usage_ <= target;
+}
+
+void CBGIndexCacheManager::IncrementSpaceUsage(uint32_t bytes) {
+  usage_ += bytes;
+  if (usage_ >= Limit()) CreateSpace(false);
+}
+
+bool CBGIndexCacheManager::DeleteUnlockedIndexes() {
+  if (!enabled_) Init();
+  if (!enabled_) return false;
+
+  bool allRemoved = true;
+  for (const CBGCacheFileInfo& file : PopulateUsageVector(false)) {
+    if (file.locked || !IndexPathFromDocId(file.key).rmFile()) allRemoved = false;
+    if (!file.locked) usage_ -= file.size;
+  }
+  if (!gpCacheDir->isExistingFolder()) return allRemoved;
+  return myEnumFolderAndDelete(*gpCacheDir, {.subfolders = true});
+}
+
+CacheLock::CacheLock(std::string_view key) : key_(key) {
+  if (gpBGIndexCacheManager) gpBGIndexCacheManager->LockIndex(key_);
+}
+
+CacheLock::~CacheLock() {
+  if (gpBGIndexCacheManager) gpBGIndexCacheManager->UnLockIndex(key_);
+}
+
+}  // namespace quelvix

@@ -1,0 +1,171 @@
+#include "indexing/embedding/embedding_job.h"
+
+#include <thread>
+#include <utility>
+
+#include "common/documents/folder_items.h"
+#include "common/registry/index_paths.h"
+#include "indexing/builder/index_folder.h"
+#include "indexing/cache/cache_files.h"
+#include "indexing/embedding/definition_file.h"
+#include "indexing/embedding/embedded_form.h"
+#include "indexing/pages/document_state.h"
+#include "support/alerts/alert.h"
+#include "support/platform/ticks.h"
+
+namespace quelvix {
+namespace {
+
+using State = EmbeddingJob::State;
+
+constexpr uint32_t kTicksPerSlice = 30;
+constexpr int32_t kPagesPerStep = 1;
+
+void RemoveUnfinishedFiles(const CHXPathName& folder) {
+  for (const _t_CHXFileItem& item : myEnumCacheFolder(folder, {.files = true})) {
+    if (item.path.getExtension() == kUnfinishedExtension) item.path.rmFile();
+  }
+}
+
+}  // namespace
+
+EmbeddingJob::EmbeddingJob(CHXPathName documentPath, OwnedDocument document, CHXPathName definition,
+                           Progress progress, bool silent)
+    : documentPath_(std::move(documentPath)),
+      document_(std::move(document)),
+      definition_(std::move(definition)),
+      indexFolder_(GetIndexFolderPath(definition_)),
+      progress_(progress),
+      silent_(silent) {}
+
+EmbeddingJob::~EmbeddingJob() {
+  while (!Abort()) std::this_thread::yield();
+  document_.reset();
+  CleanUpPDXTempFiles();
+}
+
+void EmbeddingJob::AddBuildJob() {
+  const bool loaded = GuardedOr(false, [this] {
+    return CreatePDXFile(definition_) &&
+           CIndexProperties().set(definition_) == CIndexProperties::kLoaded;
+  });
+  if (!loaded) state_ = State::kFailed;
+}
+
+void EmbeddingJob::Step() {
+  if (const std::optional<HXError> error = CatchError([this] { state_ = TakeStep(); })) {
+    state_ = State::kFailed;
+    Raise(*error);
+  }
+}
+
+bool EmbeddingJob::Abort() {
+  if (!builder_) return true;
+  if (!builder_->TerminateAllThreads()) return false;
+  builder_->AbortIndexingSession();
+  builder_.reset();
+  return true;
+}
+
+State EmbeddingJob::TakeStep() {
+  switch (state_) {
+    case State::kNew: return progress_.Report(kProgressNewJob) ? NewJobInit() : State::kStopped;
+    case State::kCollecting: return CollectFileList();
+    case State::kBuilding: return BuildNewIndex();
+    case State::kBuildFinished: return IndexingJobFinished();
+    case State::kEmbedding: return EmbedTheIndexStream();
+    default: return state_;
+  }
+}
+
+State EmbeddingJob::Report(int32_t code, State next) const {
+  return progress_.Report(code) ? next : State::kStopped;
+}
+
+State EmbeddingJob::NewJobInit() {
+  if (!indexFolder_.isExistingFolder() && !indexFolder_.createFolder(true)) return State::kFailed;
+  builder_ = std::make_unique<CIndex>();
+  builder_->OpenIndex(indexFolder_, kPagesPerStep);
+  return Report(kProgressCollecting, State::kCollecting);
+}
+
+State EmbeddingJob::CollectFileList() {
+  const bool added = builder_->AddToFileList(documentPath_, true, progress_);
+  if (builder_->Files().abortRequested) return State::kStopped;
+  return added ? Report(kProgressIndexing, State::kBuilding) : State::kFailed;
+}
+
+State EmbeddingJob::BuildNewIndex() {
+  const uint32_t start = GetCPUTicks();
+  CIndex::Result result;
+  do {
+    result = builder_->IndexData(progress_);
+  } while (result == CIndex::Result::kMoreWork && !builder_->IsWaitingOnThread() &&
+           GetCPUTicks() - start < kTicksPerSlice);
+
+  switch (result) {
+    case CIndex::Result::kMoreWork: return State::kBuilding;
+    case CIndex::Result::kFinished: return FinishBuild();
+    case CIndex::Result::kStopped: return State::kStopped;
+    default: return State::kFailed;
+  }
+}
+
+// An index without the PDF itself would hide all of its words from every later search.
+State EmbeddingJob::FinishBuild() {
+  skippedDocuments_ = builder_->GetCounts().documentsSkipped;
+  const bool isLeftOut =
+      builder_->Files().entries.front().state == CTabulonFileInfo::State::kLeftOut;
+  if (isLeftOut || !builder_->CloseIndex()) return State::kFailed;
+  return Report(kProgressBuilt, State::kBuildFinished);
+}
+
+State EmbeddingJob::IndexingJobFinished() {
+  if (!CompletePDXFile(definition_, builder_->GetCounts())) return State::kFailed;
+  builder_.reset();
+  RemoveUnfinishedFiles(indexFolder_);
+  return Report(kProgressDefinitionDone, State::kEmbedding);
+}
+
+State EmbeddingJob::EmbedTheIndexStream() {
+  if (const CHXPathName secondDataFile = DataFilePath(indexFolder_, 2);
+      secondDataFile.isExistingFile()) {
+    secondDataFile.rmFile();
+    if (!silent_) CAlert::Error(IDS_ERROR_CANT_EMBED_GENERIC);
+    return State::kFailed;
+  }
+  // The index would not know of a change that was made while it was built.
+  if (HasUnsavedChanges(document_.get()) || !SaveWithIndex()) return State::kFailed;
+  return Report(kProgressSaved, State::kSaved);
+}
+
+bool EmbeddingJob::SaveWithIndex() {
+  const PDDoc doc = document_.get();
+  if (!GuardedOr(false, [&] { return PutIndexEntry(doc, definition_, indexFolder_); }))
+    return false;
+
+  savingFreshIndex_ = true;
+  const HXError error = Guarded([&] {
+    host::SetWillSaveHandler(host::Bound(ZamDocWillSaveNotification), kZamWillSaveHandlerVersion,
+                             this);
+    host::SaveDocument(doc, kSaveIncremental);
+  });
+  savingFreshIndex_ = false;
+  host::SetWillSaveHandler(nullptr, kZamWillSaveHandlerVersion, nullptr);
+  if (error) RemoveIndexEntry(doc);
+  return !error;
+}
+
+void EmbeddingJob::ZamDocWillSaveNotification(ZamDoc objects, int16_t stage, void* self) {
+  auto& job = *static_cast<EmbeddingJob*>(self);
+  if (stage != kZamStageBeforeWriting) return;
+  const PDDoc doc = host::DocumentOfObjects(objects);
+  if (doc == job.document_.get() && EmbedModIDInPieceInfo(doc)) job.savingFreshIndex_ = false;
+}
+
+void EmbeddingJob::CleanUpPDXTempFiles() {
+  Guarded([this] { myEnumFolderAndDelete(indexFolder_, kWholeFolder); });
+  Guarded([this] { definition_.rmFile(); });
+}
+
+}  // namespace quelvix

@@ -1,0 +1,95 @@
+// Copies an embedded index out of its document. All that is read here may have been crafted.
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "common/documents/document_facts.h"
+#include "common/documents/folder_items.h"
+#include "common/plugin_state.h"
+#include "common/registry/index_paths.h"
+#include "indexing/builder/index_folder.h"
+#include "indexing/cache/cache_files.h"
+#include "indexing/cache/fingerprint.h"
+#include "indexing/cache/secured.h"
+#include "indexing/embedding/definition_file.h"
+#include "indexing/embedding/embed_index.h"
+#include "indexing/embedding/embedded_form.h"
+#include "indexing/embedding/objects.h"
+
+namespace quelvix {
+namespace {
+
+constexpr int32_t kBlockSize = 4096;
+constexpr int64_t kMaxFileSize = std::numeric_limits<int32_t>::max();
+// No stream that was compressed once can be smaller than this fraction of its contents.
+constexpr int64_t kMaxFlateRatio = 1032;
+
+bool IsModId(std::string_view text) {
+  return text.size() == kModIdLength && text.find_first_not_of("0123456789abcdef") == text.npos;
+}
+
+// Any document can claim any identifier, so the folder's name also says whose index it holds.
+CHXPathName ExtractionFolderOf(const CHXPathName& document, const std::string& modId) {
+  const std::string name = modId + '-' + FingerprintOf(document.diPath(), document);
+  CHXPathName folder = *gpCacheDir;
+  folder.appendFolder(name.c_str());
+  return folder;
+}
+
+int64_t RoomFor(ZamObj stream, const CHXPathName& target) {
+  return std::min({kMaxFileSize, kMaxFlateRatio * host::EncodedLengthOf(stream),
+                   int64_t{host::FreeSpace(target.fileSys(), target.get())}});
+}
+
+bool ExtractStreamsIntoFolder(ZamObj entry, const char* key, const CHXPathName& target) {
+  const ZamObj stream = EntryOf(entry, key, kZamStream);
+  if (!HasType(stream, kZamStream)) return false;
+
+  ScopedFile file(target, kFileWrite | kFileCreate);
+  const OwnedStream source(host::OpenObjectStream(stream, kZamStreamDecoded));
+  int64_t room = RoomFor(stream, target);
+  std::array<char, kBlockSize> block;
+  while (const int32_t count = host::ReadStream(block.data(), 1, kBlockSize, source.get())) {
+    room -= count;
+    if (room < 0 || file.write(block.data(), count) != count) return false;
+  }
+  return file.close() == 0;
+}
+
+// The definition marks a finished copy, so it appears last and in one step.
+bool ExtractFiles(ZamObj entry, const CHXPathName& definition) {
+  const CHXPathName indexFolder = GetIndexFolderPath(definition);
+  CHXPathName unfinished = definition.getParent();
+  unfinished.appendFile(kEmbeddedIndexName, kUnfinishedExtension);
+
+  return (indexFolder.isExistingFolder() || indexFolder.createFolder(true)) &&
+         ExtractStreamsIntoFolder(entry, kMainFileStream, MainIndexPath(indexFolder)) &&
+         ExtractStreamsIntoFolder(entry, kDataFileStream, DataFilePath(indexFolder, 1)) &&
+         ExtractStreamsIntoFolder(entry, kDefinitionStream, unfinished) &&
+         unfinished.moveTo(definition);
+}
+
+}  // namespace
+
+bool CEmbedIndex::ExtractEmbeddedIndex(PDDoc doc, CHXPathName& pdxPath, bool& certifiedOrSecured) {
+  if (!doc || !gpCacheDir || !*gpCacheDir) return false;
+
+  CHXPathName folder;
+  const bool extracted = GuardedOr(false, [&] {
+    const std::optional<ZamObj> entry = FindIndexEntry(doc);
+    const std::optional<std::string> modId = entry ? StoredModIdOf(*entry) : std::nullopt;
+    if (!modId || !IsModId(*modId)) return false;
+
+    const CHXPathName document = PathOfDocument(doc);
+    certifiedOrSecured = IsCertifiedOrSecuredDoc(doc) || LiesInSecuredDoc(document);
+    folder = ExtractionFolderOf(document, *modId);
+    pdxPath = folder;
+    pdxPath.appendFile(kEmbeddedIndexName, kDefinitionExtension);
+    return pdxPath.isExistingFile() || ExtractFiles(*entry, pdxPath);
+  });
+  if (!extracted && folder) myEnumFolderAndDelete(folder, kWholeFolder);
+  return extracted;
+}
+
+}  // namespace quelvix

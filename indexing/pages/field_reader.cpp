@@ -1,0 +1,99 @@
+#include "indexing/pages/field_reader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/words/field_values.h"
+
+namespace quelvix {
+namespace {
+
+using Role = FieldWord::Role;
+
+constexpr size_t kMaxNameUnits = 127;
+// The fields of a manifest are told apart by their names alone.
+constexpr uint16_t kNoFieldNumber = 0xFFFF;
+
+bool IsName(const PassWord& word) { return word.field % 2 == 0; }
+
+uint16_t FieldNumberOf(const PassWord& word) {
+  return word.letter == kManifestLetter ? kNoFieldNumber : word.field / 2;
+}
+
+bool IsCustom(const PassWord& word) {
+  return word.letter != kInfoLetter || FieldNumberOf(word) >= kInfoFirstCustom;
+}
+
+bool IsMinusSign(WordView text) { return text.size() == 1 && text[0] == Flipped(u'-'); }
+
+}  // namespace
+
+FieldWord FieldReader::Read(const PassWord& word) {
+  FieldWord result = {.role = Role::kSilent};
+  if (IsName(word)) {
+    ReadName(word);
+  } else {
+    result = ReadValue(word);
+  }
+  previousLetter_ = word.letter;
+  previousField_ = word.field;
+  return result;
+}
+
+void FieldReader::ReadName(const PassWord& word) {
+  nameIsIndexable_ = false;
+  if (!IsCustom(word)) return;
+
+  if (word.letter != previousLetter_ || word.field != previousField_) name_.clear();
+  if (name_.size() + word.text.size() <= kMaxNameUnits) name_ += word.text;
+  if (name_.size() < kMaxNameUnits && (host::WordFlags(word.handle) & kWordBeforeSpace)) {
+    name_ += kSpaceUnit;
+  }
+  nameTag_ = GetCustomFieldTag(name_);
+  nameIsIndexable_ = word.letter == kManifestLetter || WordIsIndexableXMPField();
+}
+
+FieldWord FieldReader::ReadValue(const PassWord& word) {
+  if (!IsCustom(word)) {
+    const uint16_t number = FieldNumberOf(word);
+    if (number == kInfoTrapped) return {.role = Role::kSilent};
+    const bool isDate = number == kInfoCreationDate || number == kInfoModDate;
+    return isDate ? ReadDate(word, GetFieldTag(number)) : FieldWord{.tag = GetFieldTag(number)};
+  }
+  if (!nameIsIndexable_) return {};
+
+  switch (word.letter == kManifestLetter ? host::WordValueKind(word.handle) : kValueText) {
+    case kValueDate: return ReadDate(word, nameTag_);
+    case kValueNumber: return ReadNumber(word);
+    default: return {.tag = nameTag_};
+  }
+}
+
+// The word finder breaks a date into several words. The first one stands for all of it.
+FieldWord FieldReader::ReadDate(const PassWord& word, std::string_view tag) const {
+  if (host::WordPosition(word.handle) != 0) return {.role = Role::kSilent};
+  const int32_t days = GetDateDiff(words_.RestOfField(word, maxDateUnits_));
+  if (days == 0) return {};
+  return {.role = Role::kDate, .tag = tag, .value = static_cast<uint32_t>(days)};
+}
+
+FieldWord FieldReader::ReadNumber(const PassWord& word) {
+  if (IsMinusSign(word.text)) {
+    nextNumberIsNegative_ = true;
+    return {.role = Role::kSign};
+  }
+  const std::optional<int32_t> number = ConvertUTF16BEToHXInt32(word.text);
+  if (!number) return {.tag = nameTag_};
+
+  const auto magnitude = static_cast<uint32_t>(*number);
+  const bool negative = std::exchange(nextNumberIsNegative_, false);
+  return {.role = Role::kNumber,
+          .tag = nameTag_,
+          .value = negative ? kNumberBias - magnitude : kNumberBias + magnitude};
+}
+
+bool FieldReader::WordIsIndexableXMPField() const {
+  return std::ranges::find(xmpFields_, name_) != xmpFields_.end();
+}
+
+}  // namespace quelvix
