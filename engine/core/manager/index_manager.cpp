@@ -95,4 +95,9 @@ void IndexManagerT::ResetIndexManager() {
   baseDirectory_.clear();
 }
 
+Retrieval IndexManagerT::Retrieve() const {
+  Require(!Readers().empty(), kIxNotReadyForSearching);
+  return {Readers(), index_->deleted, index_->mainFile.Header().options};
+}
+
 }  // namespace zephrel

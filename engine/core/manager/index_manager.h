@@ -10,6 +10,8 @@
 #include "engine/core/manager/creation_parameters.h"
 #include "engine/core/manager/open_index.h"
 #include "engine/core/manager/optimization_control.h"
+#include "engine/core/manager/retrieval.h"
+#include "engine/query/language/token_queue.h"
 
 namespace zephrel {
 
@@ -49,6 +51,8 @@ class IndexManagerT {
   // Without a retrieval session both throw kIxNotReadyForSearching.
   void RequireRetrievalSession() const;
   ZephrelRecordDeleterT& DeletedRecords();
+  // This needs a loaded partition as well.
+  Retrieval Retrieve() const;
 
   // These count nothing without an open index, and the last two nothing that is not loaded.
   uint32_t NumPartitions() const { return index_ ? index_->mainFile.Header().partitionCount : 0; }
@@ -62,6 +66,9 @@ class IndexManagerT {
   // The settings of ranked queries, which outlast the index.
   uint32_t rankedLimit = 1000;
   bool normalize = false;
+
+  // For a caller who collects a query's operands itself.
+  PendingTokens tokens;
 
  private:
   void ClearIndexManager();

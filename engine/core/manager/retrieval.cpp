@@ -18,12 +18,6 @@ void RequireStored(RecordItemLayout layout) {
 
 }  // namespace
 
-Retrieval::Retrieval(PartitionReaders partitions, const ZephrelRecordDeleterT& deleted,
-                     const IndexingOptionsT& options)
-    : partitions_(partitions), deleted_(deleted), options_(options) {
-  Require(!partitions.empty(), kIxNotReadyForSearching);
-}
-
 ResultPtr Retrieval::ProcessQuery(std::string_view text) const {
   ResultPtr result;
   for (const auto& partition : partitions_) {

@@ -15,9 +15,10 @@ namespace zephrel {
 // numbers. It is a view, made for one call. Failures are thrown.
 class Retrieval {
  public:
-  // Throws kIxNotReadyForSearching when no partition is loaded.
+  // There is at least one partition.
   Retrieval(PartitionReaders partitions, const ZephrelRecordDeleterT& deleted,
-            const IndexingOptionsT& options);
+            const IndexingOptionsT& options)
+      : partitions_(partitions), deleted_(deleted), options_(options) {}
 
   // Null when no partition has a hit.
   ResultPtr ProcessQuery(std::string_view text) const;
