@@ -58,6 +58,8 @@ struct IndexRecord {
   AttachmentChain attachment;  // Null unless the document is one. Two links are stored at most.
   bool inCollection = false;   // It is an attachment, and the outermost document a collection.
 
+  // Whether only a query for attachments may report it. A collection's members need none.
+  bool NeedsAttachmentSearch() const { return attachment && (!inCollection || attachment->parent); }
   // The entry of a pass's table for the word at that offset, when the table has one.
   std::optional<uint16_t> WordTableEntry(int32_t pass, int32_t offset) const;
 };

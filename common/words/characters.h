@@ -22,6 +22,9 @@ struct CharacterFacts {
     kDecomposes = 1 << 7,
     kHasPlainForm = 1 << 8,
   };
+  // Decomposing leaves a word without these as it is, whatever is folded.
+  static constexpr uint16_t kChangedByDecomposing = kDecomposes | kHasPlainForm | kCombiningMark;
+  static constexpr uint16_t kFilteredOut = kPunctuation | kSpace;
 
   const char16_t* decomposition;  // Terminated; null without one.
   char16_t lower;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/words/normalization.h"
 #include "common/words/stemmer.h"
 #include "common/words/word_keys.h"
 #include "engine/zephrel.h"
@@ -53,11 +54,15 @@ class KeyWriter {
   void FinishWord();
 
  private:
+  void IndexFoldedForms(WordView word, WordView unfiltered, const FilteredWord& primary,
+                        const KeyPrefixes& prefixes);
   void IndexForm(WordView text, Form form, const KeyPrefixes& prefixes);
   void IndexWordCaseSensitive(std::string_view prefix, Form form, WordView text);
   void IndexWord(std::string_view prefix, Form form, Variant variant, WordView text);
-  void IndexBytes(std::string_view head, std::string_view tail = {});
-  void WriteKey(size_t length);
+  // These two build the key; WriteKey hands it to the engine.
+  void StartKey(std::string_view prefix, Form form, Variant variant);
+  void AppendToKey(const void* bytes, size_t count);
+  void WriteKey();
 
   IndexerT* indexer_;
   CStemmer& stemmer_;

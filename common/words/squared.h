@@ -16,7 +16,7 @@ struct SquaredCharacter {
 
 // A squared character as it reads in a document's word once that is decomposed.
 struct SquaredSpelling {
-  WordView decomposition;  // Lasts as long as the process.
+  Word decomposition;
   size_t length;
 };
 

@@ -41,14 +41,15 @@ class CStemmer : public CmiAlloc {
 
   bool IsEnabled() const { return language_ != kNoLanguage; }
 
-  // Punctuation is left out first. A word beyond Latin-1 has no stem, and one that is its own stem
-  // has it only with `keepUnchanged`.
+  // Punctuation is left out first, and a word beyond Latin-1 has no stem. Without `keepUnchanged`
+  // neither has one whose stem has the very same units.
   Stem GetStemmedString(WordView word, bool keepUnchanged);
 
  private:
   struct KnownStem {
     Word text;
     bool unchanged = false;
+    bool sameUnits = false;
   };
   struct WordHash : std::hash<WordView> {
     using is_transparent = void;

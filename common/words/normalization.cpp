@@ -1,0 +1,99 @@
+#include "common/words/normalization.h"
+
+#include <algorithm>
+
+namespace quelvix {
+namespace {
+
+// Fills a buffer, and ignores what does not fit.
+class UnitSink {
+ public:
+  explicit UnitSink(std::span<char16_t> buffer) : buffer_(buffer) {}
+
+  size_t Room() const { return buffer_.size() - size_; }
+  WordView Text() const { return {buffer_.data(), size_}; }
+
+  void Put(char16_t unit) {
+    if (size_ < buffer_.size()) buffer_[size_++] = unit;
+  }
+
+ private:
+  std::span<char16_t> buffer_;
+  size_t size_ = 0;
+};
+
+void PutDecomposition(WordView parts, bool dropDiacritics, UnitSink& sink) {
+  if (!dropDiacritics && parts.size() > sink.Room()) return;
+  for (const char16_t part : parts) {
+    if (!dropDiacritics || !IsDiacritic(part)) sink.Put(part);
+  }
+}
+
+}  // namespace
+
+WordView LowerCased(WordView source, std::span<char16_t> buffer) {
+  source = source.substr(0, buffer.size());
+  if (!(TraitsOf(source) & CharacterFacts::kHasLowerCase)) return source;
+  std::ranges::transform(source, buffer.begin(), myHXUCSToLower);
+  return {buffer.data(), source.size()};
+}
+
+Word LowerCased(WordView source) {
+  Word lower(source);
+  myHXUCSlowercase(lower);
+  return lower;
+}
+
+WordView UCSStrDecompose(WordView source, std::span<char16_t> buffer, Folding folding) {
+  constexpr size_t kMaxSourceUnits = 32767;
+  source = source.substr(0, kMaxSourceUnits);
+  if (!(TraitsOf(source) & CharacterFacts::kChangedByDecomposing)) {
+    return source.substr(0, buffer.size());
+  }
+  UnitSink sink(buffer);
+  for (const char16_t unit : source) {
+    const CharacterFacts& facts = FactsOf(unit);
+    if (facts.decomposition && (folding.width || !IsWidthSensitiveUnit(unit))) {
+      PutDecomposition(facts.decomposition, folding.diacritics, sink);
+    } else if (!folding.diacritics || !IsDiacritic(unit)) {
+      sink.Put(facts.plain);
+    }
+  }
+  return sink.Text();
+}
+
+Word Decomposed(WordView source, Folding folding) {
+  WordBuffer buffer;
+  return Word(UCSStrDecompose(source, buffer, folding));
+}
+
+FilteredWord UCSFilterString(WordView source, std::span<char16_t> buffer) {
+  const uint16_t traits = TraitsOf(source);
+  if (!(traits & CharacterFacts::kFilteredOut)) return {source.substr(0, buffer.size()), false};
+
+  UnitSink sink(buffer);
+  bool inGap = true;
+  for (const char16_t unit : source) {
+    const bool leftOut = FactsOf(unit).traits & CharacterFacts::kFilteredOut;
+    if (!leftOut || !inGap) sink.Put(leftOut ? kSpaceUnit : unit);
+    inGap = leftOut;
+  }
+  WordView text = sink.Text();
+  if (text.ends_with(kSpaceUnit)) text.remove_suffix(1);
+  return {text, (traits & CharacterFacts::kPunctuation) != 0};
+}
+
+bool WordIsNumber(WordView word) {
+  const uint16_t traits = TraitsOf(word);
+  return (traits & CharacterFacts::kDigit) && !(traits & CharacterFacts::kLetter);
+}
+
+bool IsStringISO8Bit(WordView word) {
+  return std::ranges::all_of(word, [](char16_t unit) { return Flipped(unit) <= u'\u00FF'; });
+}
+
+bool CompareWords(WordView a, WordView b, bool ignoreCase) {
+  return ignoreCase ? std::ranges::equal(a, b, {}, myHXUCSToLower, myHXUCSToLower) : a == b;
+}
+
+}  // namespace quelvix

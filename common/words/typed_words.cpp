@@ -1,0 +1,151 @@
+#include "common/words/typed_words.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "support/memory/handles.h"
+
+namespace quelvix {
+namespace {
+
+constexpr size_t kEscapeIntroUnits = 2;
+constexpr size_t kEscapeDigits = 4;
+// The most units that one typed character may become.
+constexpr size_t kMaxUnitsPerCharacter = 254;
+
+bool BeginsEscape(WordView text) {
+  return text.size() >= kEscapeIntroUnits && text[1] == Flipped(u'u') &&
+         (text[0] == Flipped(u'\\') || text[0] == Flipped(u'\u00A5'));
+}
+
+// Whatever is no digit counts as 0.
+int HexDigitValue(char16_t code) {
+  if (code >= u'0' && code <= u'9') return code - u'0';
+  if (code >= u'A' && code <= u'F') return code - u'A' + 10;
+  if (code >= u'a' && code <= u'f') return code - u'a' + 10;
+  return 0;
+}
+
+char16_t UnitNamedBy(WordView digits) {
+  int code = 0;
+  for (const char16_t digit : digits) code = code * 16 + HexDigitValue(Flipped(digit));
+  return Flipped(static_cast<char16_t>(code));
+}
+
+Word TextOfWord(HXWord word) {
+  const CHXText text;
+  host::WordText(word, text.get());
+  return text.bigEndianUnits();
+}
+
+HXBool MyPDWordProc1(HXWord word, void* data) {
+  Word text = TextOfWord(word);
+  if (text.empty()) return false;
+  static_cast<std::vector<Word>*>(data)->push_back(std::move(text));
+  return true;
+}
+
+std::vector<Word> CutAtBlanks(WordView text, const QueryWordOptions& options) {
+  std::vector<Word> words;
+  while (!text.empty()) {
+    const WordView word = text.substr(0, text.find(kSpaceUnit));
+    text.remove_prefix(std::min(word.size() + 1, text.size()));
+    const auto isSame = [&](WordView other) {
+      return CompareWords(word, other, options.lowerCase);
+    };
+    if (word.empty() || (options.dropRepeatedWords && std::ranges::any_of(words, isSame))) continue;
+    words.emplace_back(word);
+  }
+  return words;
+}
+
+Word Normalized(WordView word, const QueryWordOptions& options) {
+  Word normalized;
+  std::array<char16_t, kMaxUnitsPerCharacter> buffer;
+  for (const char16_t& unit : word) {
+    normalized += UCSStrDecompose({&unit, 1}, buffer, options.folding);
+  }
+  if (options.lowerCase) myHXUCSlowercase(normalized);
+  return normalized;
+}
+
+// Adds the first of the words. One that comes to nothing would be found in every word of a page.
+void AddWordToWordList(std::vector<QueryWord>& list, std::span<const Word> subWords,
+                       const QueryWordOptions& options) {
+  QueryWord word = {.text = Normalized(subWords.front(), options),
+                    .squared = NonLatinSKEquivalent(subWords)};
+  if (word.squared) word.squared->decomposition = Normalized(word.squared->decomposition, options);
+  if (!word.text.empty()) list.push_back(std::move(word));
+}
+
+}  // namespace
+
+void UnescapeUnicodeSequences(Word& text) {
+  if (text.size() < kEscapeIntroUnits + kEscapeDigits) return;
+  Word plain;
+  for (WordView rest = text; !rest.empty();) {
+    if (BeginsEscape(rest)) {
+      const WordView digits = rest.substr(kEscapeIntroUnits, kEscapeDigits);
+      plain += UnitNamedBy(digits);
+      rest.remove_prefix(kEscapeIntroUnits + digits.size());
+    } else {
+      plain += rest.front();
+      rest.remove_prefix(1);
+    }
+  }
+  text = plain.substr(0, plain.find(u'\0'));
+}
+
+std::vector<Word> SplitWordWithWordFinder(WordView word, uint16_t wordFinderVersion) {
+  std::vector<Word> words;
+  if (word.empty()) return words;
+  std::u16string units(word);
+  FLIP_BYTES(units);
+  const auto bytesWithTerminator = static_cast<int32_t>((units.size() + 1) * sizeof(char16_t));
+  Guarded([&] {
+    const OwnedWordFinder splitter(host::NewTextSplitter(static_cast<int16_t>(wordFinderVersion)));
+    host::SplitText(splitter.get(), units.c_str(), bytesWithTerminator, host::Bound(MyPDWordProc1),
+                    &words);
+  });
+  return words;
+}
+
+bool IsLocalizedKeyword(StrIDS id, WordView word) {
+  return CHXText(id).bigEndianUnits() == LowerCased(word);
+}
+
+std::optional<char16_t> OperatorOfKeyword(WordView word) {
+  if (IsLocalizedKeyword(IDS_AND, word)) return u'&';
+  if (IsLocalizedKeyword(IDS_OR, word)) return u'|';
+  if (IsLocalizedKeyword(IDS_NOT, word)) return u'!';
+  return std::nullopt;
+}
+
+std::vector<QueryWord> GetWordsFromUserStringAcquire(HXText typed,
+                                                     const QueryWordOptions& options) {
+  Word text = WordOf(typed);
+  UnescapeUnicodeSequences(text);
+  std::vector<QueryWord> list;
+  for (const Word& word : CutAtBlanks(text, options)) {
+    const std::vector<Word> subWords = SplitWordWithWordFinder(word, 0);
+    const size_t first = list.size();
+    for (size_t i = 0; i < subWords.size(); ++i) {
+      AddWordToWordList(list, std::span(subWords).subspan(i), options);
+    }
+    if (list.size() > first) list[first].groupSize = list.size() - first;
+  }
+  return list;
+}
+
+HXBool MyPDWordProc(HXWord word, void* data) {
+  JoinedWords& joined = *static_cast<JoinedWords*>(data);
+  Word text = TextOfWord(word);
+  if (joined.keywordsAsOperators) {
+    if (const std::optional<char16_t> symbol = OperatorOfKeyword(text)) text = Flipped(*symbol);
+  }
+  if (!joined.text.empty()) joined.text += kSpaceUnit;
+  joined.text += text;
+  return true;
+}
+
+}  // namespace quelvix
