@@ -1,0 +1,82 @@
+#include "search/query_string/hex_terms.h"
+
+#include <algorithm>
+
+#include "engine/zephrel.h"
+
+namespace quelvix {
+namespace {
+
+constexpr std::string_view kTermStart = "0x";
+constexpr std::string_view kTextTermStart = "0x54";
+constexpr std::string_view kTermCharacters = "0123456789ABCDEFabcdefx*";
+constexpr size_t kMaxTermLength = 200;
+
+void AppendByte(std::string& text, uint8_t byte) {
+  text += GetHigherHexChar(byte);
+  text += GetLowerHexChar(byte);
+}
+
+bool IsWildcardCode(char16_t code) { return code == u'*' || code == u'?'; }
+
+std::string Cut(std::string_view term) {
+  term = term.substr(0, kMaxTermLength - 1);
+  const size_t digits = term.size() - std::ranges::count(term, kWildcard);
+  term.remove_suffix(digits % 2);
+  return std::string(term) + kWildcard;
+}
+
+}  // namespace
+
+std::string GetHexTag(std::string_view tag) {
+  std::string term(tag.empty() ? "" : kTermStart);
+  for (const char byte : tag) AppendByte(term, static_cast<uint8_t>(byte));
+  return term;
+}
+
+std::string ConvertQuery(const std::string& text) {
+  std::string converted(4 * text.size() + 2, '\0');
+  ixConvertQuery(text.c_str(), converted.data());
+  return converted.c_str();
+}
+
+void AppendCharacter(std::string& text, char16_t unit, Escaping escaping) {
+  const char16_t code = Flipped(unit);
+  for (const char16_t byte :
+       std::array<char16_t, 2>{static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code)}) {
+    const bool isEscaped = (escaping.wildcards && (IsWildcardCode(byte) || byte == u'\\')) ||
+                           (escaping.backslash && code == u'\\' && byte == code);
+    if (isEscaped) AppendByte(text, '\\');
+    AppendByte(text, static_cast<uint8_t>(byte));
+  }
+}
+
+std::string DigitsOf(WordView word) {
+  std::string digits;
+  for (const char16_t unit : word) AppendCharacter(digits, unit);
+  return digits;
+}
+
+std::string Replace0x54WithOtherObject(std::string_view terms, std::string_view prefix) {
+  std::string replaced;
+  for (size_t at = 0; (at = terms.find(kTextTermStart)) != std::string_view::npos;) {
+    replaced.append(terms.substr(0, at)).append(prefix);
+    terms.remove_prefix(at + kTextTermStart.size());
+  }
+  return replaced.append(terms);
+}
+
+std::string CutLongTerms(std::string_view query) {
+  std::string fitted;
+  for (size_t at = 0; (at = query.find(kTermStart)) != std::string_view::npos;) {
+    fitted += query.substr(0, at);
+    query.remove_prefix(at);
+    const std::string_view term = query.substr(0, query.find_first_not_of(kTermCharacters));
+    const bool namesNumberField = fitted.ends_with('#');
+    fitted += term.size() <= kMaxTermLength || namesNumberField ? std::string(term) : Cut(term);
+    query.remove_prefix(term.size());
+  }
+  return fitted.append(query);
+}
+
+}  // namespace quelvix

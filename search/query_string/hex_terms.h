@@ -1,0 +1,41 @@
+// Terms of the engine's short form: "0x" and the bytes of a key in hexadecimal.
+
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/words/word.h"
+
+namespace quelvix {
+
+inline constexpr char kWildcard = '*';
+
+constexpr char GetLowerHexChar(uint8_t byte) { return "0123456789ABCDEF"[byte % 16]; }
+constexpr char GetHigherHexChar(uint8_t byte) { return GetLowerHexChar(byte / 16); }
+
+// Empty for an empty tag.
+std::string GetHexTag(std::string_view tag);
+
+// The engine's own conversion of plain text.
+std::string ConvertQuery(const std::string& text);
+
+// For a reader that takes the bytes of '\', '*' and '?' for what they are in a pattern. The engine
+// does not: it looks up whatever is written in digits.
+struct Escaping {
+  bool backslash = false;
+  bool wildcards = false;
+};
+
+// Appends the four digits of a word's unit.
+void AppendCharacter(std::string& text, char16_t unit, Escaping escaping = {});
+std::string DigitsOf(WordView word);
+
+// Makes the terms for page text in `terms` name another prefix, given as a term.
+std::string Replace0x54WithOtherObject(std::string_view terms, std::string_view prefix);
+
+// The engine fails a query with too long a term. Such a term is cut, and ends in a wildcard.
+std::string CutLongTerms(std::string_view query);
+
+}  // namespace quelvix

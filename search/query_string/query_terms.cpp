@@ -1,0 +1,78 @@
+#include "search/query_string/query_terms.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/words/typed_words.h"
+
+namespace quelvix {
+namespace {
+
+bool IsOperator(char16_t unit) {
+  return std::u16string_view(u"!&^()|").find(Flipped(unit)) != std::u16string_view::npos;
+}
+
+class TermCutter {
+ public:
+  TermCutter(uint32_t options, SearchMatchType matchType)
+      : options_(options), matchType_(matchType) {}
+
+  std::vector<_t_QueryTerm> Cut(WordView text) && {
+    for (const char16_t unit : text) Take(unit);
+    EndWord();
+    return std::move(terms_);
+  }
+
+ private:
+  bool Has(uint32_t option) const { return options_ & option; }
+
+  void Take(char16_t unit) {
+    if (unit == kSpaceUnit) {
+      EndWord();
+    } else if (matchType_ == kMatchBoolean && IsOperator(unit)) {
+      EndWord();
+      terms_.push_back({false, {unit}});
+    } else if (!Has(kOptionIgnoreDiacritics) || !IsDiacritic(unit)) {
+      word_ += Has(kOptionMatchCase) ? unit : myHXUCSToLower(unit);
+    }
+  }
+
+  void EndWord() {
+    const Word word = std::exchange(word_, {});
+    if (word.empty() || IsRepeated(word)) return;
+    const auto symbol = matchType_ == kMatchBoolean ? OperatorOfKeyword(word) : std::nullopt;
+    terms_.push_back(symbol ? _t_QueryTerm{false, {Flipped(*symbol)}} : _t_QueryTerm{true, word});
+  }
+
+  // A word is near itself.
+  bool IsRepeated(WordView word) const {
+    if (!Has(kOptionProximity) || matchType_ != kMatchAllWords) return false;
+    return std::ranges::any_of(terms_, [&](const _t_QueryTerm& term) {
+      return CompareWords(term.text, word, !Has(kOptionMatchCase));
+    });
+  }
+
+  uint32_t options_;
+  SearchMatchType matchType_;
+  std::vector<_t_QueryTerm> terms_;
+  Word word_;
+};
+
+}  // namespace
+
+std::vector<_t_QueryTerm> CutIntoTerms(HXText words, uint32_t options, SearchMatchType matchType) {
+  Word text = WordOf(words);
+  UnescapeUnicodeSequences(text);
+  return TermCutter(options, matchType).Cut(text);
+}
+
+char GetOperatorChar(char16_t unit) {
+  return IsOperator(unit) || unit == Flipped(u'"') ? static_cast<char>(Flipped(unit)) : ' ';
+}
+
+bool AnyMoreWordsInGroup(WordView rest) {
+  const size_t next = rest.find_first_not_of(kSpaceUnit);
+  return next != WordView::npos && !IsOperator(rest[next]);
+}
+
+}  // namespace quelvix

@@ -1,0 +1,131 @@
+#include "search/query_string/words_query.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/registry/search_options.h"
+#include "common/words/typed_words.h"
+#include "host/api/characters.h"
+#include "search/query_string/boolean_expression.h"
+#include "search/query_string/query_terms.h"
+#include "search/query_string/word_group.h"
+
+namespace quelvix {
+namespace {
+
+void AppendJoined(std::string& list, const std::string& item, std::string_view separator) {
+  if (!list.empty() && !item.empty()) list += separator;
+  list += item;
+}
+
+class WordsQuery {
+ public:
+  WordsQuery(const _t_SrchQueryDataPriv& query, uint32_t where, const IndexDialect& dialect)
+      : query_(query), where_(where), wordFinderVersion_(dialect.wordFinderVersion) {
+    if (Has(kOptionStemming)) stemmer_.emplace(dialect.stemmingLocale);
+  }
+
+  std::string Build(std::span<const _t_QueryTerm> terms, SearchMatchType matchType) {
+    switch (matchType) {
+      case kMatchPhrase: return Phrase(terms, Joining::kTight);
+      case kMatchAllWords: return Has(kOptionProximity) ? NearbyWords(terms) : List(terms, " & ");
+      case kMatchAnyWord: return List(terms, " | ");
+      case kMatchBoolean: return Boolean(terms);
+    }
+    return {};
+  }
+
+ private:
+  // Whether only the ends of a phrase get wildcards, or the ends of each of its terms.
+  enum class Joining { kTight, kLoose };
+
+  bool Has(uint32_t option) const { return query_.options & option; }
+
+  std::string List(std::span<const _t_QueryTerm> terms, std::string_view separator,
+                   bool enclosed = false) {
+    std::string list;
+    for (const _t_QueryTerm& term : terms) {
+      const std::string phrase = Phrase({&term, 1}, Joining::kTight);
+      AppendJoined(list, enclosed && !phrase.empty() ? "(" + phrase + ")" : phrase, separator);
+    }
+    return list;
+  }
+
+  std::string NearbyWords(std::span<const _t_QueryTerm> terms) {
+    const std::string list = List(terms, " ", true);
+    const uint32_t range = query_.proximityRange ? query_.proximityRange : kDefaultProximityRange;
+    return list.empty() ? list : "{ " + std::to_string(range) + " " + list + "}";
+  }
+
+  std::string Boolean(std::span<const _t_QueryTerm> terms) {
+    BooleanExpression expression;
+    for (auto next = terms.begin(); next != terms.end();) {
+      if (next->isWord) {
+        const auto end = std::ranges::find(next, terms.end(), false, &_t_QueryTerm::isWord);
+        expression.AddPhrase(Phrase({next, end}, Joining::kLoose));
+        next = end;
+      } else {
+        expression.AddOperator(GetOperatorChar(next++->text.front()));
+      }
+    }
+    return std::move(expression).Write();
+  }
+
+  // The words as they were typed or, if they spell any, with their squared characters.
+  std::string Phrase(std::span<const _t_QueryTerm> terms, Joining joining) {
+    std::vector<Word> typed;
+    std::vector<Word> squared;
+    for (const _t_QueryTerm& term : terms) {
+      typed.push_back(term.text);
+      squared.push_back(CollapseNonLatinSKSeq(term.text));
+    }
+    const std::string phrase = Quoted(typed, joining);
+    return squared == typed ? phrase : "(" + phrase + " | " + Quoted(squared, joining) + ")";
+  }
+
+  std::string Quoted(std::span<const Word> words, Joining joining) {
+    std::vector<std::vector<Word>> split;
+    for (const Word& word : words) {
+      std::vector<Word> subWords = SplitWordWithWordFinder(word, wordFinderVersion_);
+      if (!subWords.empty()) split.push_back(std::move(subWords));
+    }
+    std::string groups;
+    for (const std::vector<Word>& subWords : split) {
+      const bool isLoose = joining == Joining::kLoose;
+      const Wildcards ends = {.leading = isLoose || &subWords == &split.front(),
+                              .trailing = isLoose || &subWords == &split.back()};
+      AppendJoined(groups, GroupsOf(subWords, ends), " ");
+    }
+    return groups.empty() ? groups : '"' + groups + '"';
+  }
+
+  std::string GroupsOf(std::span<const Word> subWords, Wildcards ends) {
+    std::string groups;
+    for (const Word& subWord : subWords) {
+      const bool isOpen = !Has(kOptionWholeWords | kOptionStemming) &&
+                          !host::IsWordByItself(Flipped(subWord.front()));
+      const Wildcards wildcards = {isOpen && ends.leading && &subWord == &subWords.front(),
+                                   isOpen && ends.trailing && &subWord == &subWords.back()};
+      WordGroup group(query_.options, where_, wildcards, stemmer_ ? &*stemmer_ : nullptr);
+      AppendJoined(groups, std::move(group).Build(subWord), " ");
+    }
+    return groups;
+  }
+
+  const _t_SrchQueryDataPriv& query_;
+  uint32_t where_;
+  uint16_t wordFinderVersion_;
+  std::optional<CStemmer> stemmer_;
+};
+
+}  // namespace
+
+std::string CreateWordsQueryString(const _t_SrchQueryDataPriv& query, HXText words, uint32_t where,
+                                   SearchMatchType matchType, const IndexDialect& dialect) {
+  const auto isSearched = [where](const ObjectKind& kind) { return (where & kind.whereBit) != 0; };
+  if (std::ranges::none_of(kObjectKinds, isSearched)) return {};
+  const std::vector<_t_QueryTerm> terms = CutIntoTerms(words, query.options, matchType);
+  return WordsQuery(query, where, dialect).Build(terms, matchType);
+}
+
+}  // namespace quelvix
