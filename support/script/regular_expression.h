@@ -5,12 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/api/types.h"
+#include "support/script/engine.h"
 
 namespace quelvix {
-
-// Acquires the script engine's table unless it is held. False when the host has no engine.
-bool ESHFTInit();
 
 // In 16-bit units.
 struct RegExpMatch {

@@ -1,0 +1,60 @@
+#include "support/script/regular_expression.h"
+
+#include "support/script/factories.h"
+#include "support/script/proxy.h"
+
+namespace quelvix {
+namespace {
+
+constexpr char kEverywhereInEitherCase[] = "ig";
+
+CES::Val NewExpression(const CES::Context& context, HXText pattern) {
+  const CES::Val arguments = CES::newArray(context);
+  arguments[0] = pattern;
+  arguments[1] = kEverywhereInEitherCase;
+  return CES::newObject(context, "RegExp", arguments);
+}
+
+int32_t LengthOfText(const CES::Val& value) {
+  const auto text = static_cast<CHX::SmartText>(value);
+  return static_cast<int32_t>(std::u16string_view(host::TextUnits(text.get())).size());
+}
+
+void CollectMatches(const CES::Val& expression, const CES::Val& text,
+                    std::vector<RegExpMatch>& matches) {
+  const CES::Proxy exec = expression["exec"];
+  CES::Proxy lastIndex = expression["lastIndex"];
+  for (int32_t previousStart = -1;;) {
+    // Its type tells a match from none, since a match may well read "null".
+    const CES::Val match = exec(CES::kCallInEvent, text);
+    if (match != kValueObject) return;
+    const auto start = static_cast<int32_t>(match["index"]);
+    if (start <= previousStart) return;
+    previousStart = start;
+
+    int32_t length = lastIndex.read() - start;
+    if (length < 0) length = LengthOfText(match[0]);
+    if (length > 0) {
+      matches.push_back({start, length});
+    } else {
+      lastIndex = CES::Val(text.context(), start + 1);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<RegExpMatch> FindRegExpMatches(HXText pattern, HXText text) {
+  std::vector<RegExpMatch> matches;
+  Guarded([&] {
+    const CES::Context context(host::CurrentScriptContext());
+    if (CES::Val(context.get()) == kValueNull) return;
+    CES::Val subject = context.globalObject()["str"];
+    subject = text;
+    const CES::Val expression = NewExpression(context, pattern);
+    if (expression == kValueObject) CollectMatches(expression, subject, matches);
+  });
+  return matches;
+}
+
+}  // namespace quelvix
