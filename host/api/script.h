@@ -16,13 +16,13 @@ using ESScript = struct ESScriptRec*;
 using ESBinding = struct ESBindingRec*;
 
 enum ESValType : int32_t {
-  kValueBoolean = 0,
-  kValueNumber = 1,
-  kValueObject = 2,
-  kValueString = 3,
-  kValueUndefined = 4,
-  kValueNull = 5,
-  kValueText = 6,  // A string that was given as a text.
+  kESBoolean = 0,
+  kESNumber = 1,
+  kESObject = 2,
+  kESString = 3,
+  kESUndefined = 4,
+  kESNull = 5,
+  kESText = 6,  // A string that was given as a text.
 };
 
 // Called when an exception has become pending. Answers whether it dealt with it.
@@ -50,7 +50,8 @@ HOST_CALL(kES, 61, ContextOfObject, ESContext(ESObject object));
 
 HOST_CALL(kES, 5, AddScriptErrorProc,
           void(ESContext context, ESErrorProc procedure, int32_t order, void* data));
-HOST_CALL(kES, 6, RemoveScriptErrorProc, void(ESContext context, ESErrorProc procedure, void* data));
+HOST_CALL(kES, 6, RemoveScriptErrorProc,
+          void(ESContext context, ESErrorProc procedure, void* data));
 // False when no exception is pending.
 HOST_CALL(kES, 132, TakeScriptException, HXBool(ESContext context, ESVal exception));
 HOST_CALL(kES, 133, RestoreScriptException, void(ESContext context, ESVal exception));

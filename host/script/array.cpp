@@ -42,7 +42,7 @@ std::u16string ScriptArray::Describe() const {
   for (const ScriptValue& element : elements_) {
     if (&element != elements_.data()) list += u',';
     const ESValType type = TypeOf(element);
-    if (type != kValueUndefined && type != kValueNull) list += *ToString(element).units;
+    if (type != kESUndefined && type != kESNull) list += *ToString(element).units;
   }
   isBeingDescribed_ = false;
   return list;

@@ -37,25 +37,25 @@ double ParseNumber(std::u16string_view units) {
 
 ESValType TypeOf(const ScriptValue& value) {
   if (const auto* string = std::get_if<ScriptString>(&value)) return string->type;
-  if (std::holds_alternative<ObjectPtr>(value)) return kValueObject;
-  if (std::holds_alternative<double>(value)) return kValueNumber;
-  if (std::holds_alternative<bool>(value)) return kValueBoolean;
-  return std::holds_alternative<Null>(value) ? kValueNull : kValueUndefined;
+  if (std::holds_alternative<ObjectPtr>(value)) return kESObject;
+  if (std::holds_alternative<double>(value)) return kESNumber;
+  if (std::holds_alternative<bool>(value)) return kESBoolean;
+  return std::holds_alternative<Null>(value) ? kESNull : kESUndefined;
 }
 
 bool ToBoolean(const ScriptValue& value) {
   if (const auto* string = std::get_if<ScriptString>(&value)) return !string->units->empty();
-  if (TypeOf(value) == kValueObject) return true;
+  if (TypeOf(value) == kESObject) return true;
   const double number = ToNumber(value);
   return number != 0 && !std::isnan(number);
 }
 
 double ToNumber(const ScriptValue& value) {
   switch (TypeOf(value)) {
-    case kValueUndefined: return NAN;
-    case kValueNull: return 0;
-    case kValueBoolean: return std::get<bool>(value);
-    case kValueNumber: return std::get<double>(value);
+    case kESUndefined: return NAN;
+    case kESNull: return 0;
+    case kESBoolean: return std::get<bool>(value);
+    case kESNumber: return std::get<double>(value);
     default: return ParseNumber(*ToString(value).units);
   }
 }
@@ -69,11 +69,11 @@ uint32_t ToUnsigned(const ScriptValue& value) {
 
 ScriptString ToString(const ScriptValue& value) {
   switch (TypeOf(value)) {
-    case kValueUndefined: return ScriptString(u"undefined");
-    case kValueNull: return ScriptString(u"null");
-    case kValueBoolean: return ScriptString(std::get<bool>(value) ? u"true" : u"false");
-    case kValueNumber: return ScriptString(FormatNumber(std::get<double>(value)));
-    case kValueObject: return ScriptString(std::get<ObjectPtr>(value)->Describe());
+    case kESUndefined: return ScriptString(u"undefined");
+    case kESNull: return ScriptString(u"null");
+    case kESBoolean: return ScriptString(std::get<bool>(value) ? u"true" : u"false");
+    case kESNumber: return ScriptString(FormatNumber(std::get<double>(value)));
+    case kESObject: return ScriptString(std::get<ObjectPtr>(value)->Describe());
     default: return std::get<ScriptString>(value);
   }
 }

@@ -21,7 +21,7 @@ struct Null {};
 
 // Copies share the units, so that passing a page's text around costs nothing.
 struct ScriptString {
-  explicit ScriptString(std::u16string_view characters, ESValType givenAs = kValueString)
+  explicit ScriptString(std::u16string_view characters, ESValType givenAs = kESString)
       : units(std::make_shared<const std::u16string>(characters)), type(givenAs) {}
 
   SharedUnits units;

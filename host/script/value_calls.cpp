@@ -16,7 +16,7 @@ ScriptValue ValueOf(uint32_t number) { return static_cast<double>(number); }
 ScriptValue ValueOf(double number) { return number; }
 ScriptValue ValueOf(HXBool truth) { return truth != 0; }
 ScriptValue ValueOf(const char* string) { return ScriptString(FromUtf8(string ? string : "")); }
-ScriptValue ValueOf(HXText text) { return ScriptString(UnitsOf(text), kValueText); }
+ScriptValue ValueOf(HXText text) { return ScriptString(UnitsOf(text), kESText); }
 ScriptValue ValueOf(ESVal value) { return Dereference(value).value; }
 ScriptValue ValueOf(ESObject object) {
   return object ? ScriptValue(object->shared_from_this()) : Null();

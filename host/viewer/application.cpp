@@ -16,6 +16,7 @@
 #include "host/files/path.h"
 #include "host/files/special_folders.h"
 #include "host/files/stream.h"
+#include "host/script/calls.h"
 #include "host/text/characters.h"
 #include "host/text/word_list.h"
 #include "host/viewer/alerts.h"
@@ -60,6 +61,10 @@ void ProvideCalls() {
 
   ProvideCharacterCalls();
   ProvideWordCalls();
+
+  ProvideScriptContextCalls();
+  ProvideScriptValueCalls();
+  ProvideScriptObjectCalls();
 
   ProvideCabinetCalls();
   ProvidePreferenceCalls();

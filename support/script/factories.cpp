@@ -14,8 +14,8 @@ Val ValueOfNew(ESObject object, ESContext context) {
 }
 
 Val Construct(ESContext context, const char* className, ESObject arguments) {
-  return ValueOfNew(CallEngine(context, host::NewScriptObject, context, false, className, arguments),
-                    context);
+  return ValueOfNew(
+      CallEngine(context, host::NewScriptObject, context, false, className, arguments), context);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ bool Proxy::Known() const {
   const bool wasRead = CallEngine(context, host::ReadProperty, owner_, key_.get(), value.get());
   CallEngine(context, host::ClearScriptException, context);
   if (hadException) CallEngine(context, host::RestoreScriptException, context, saved.get());
-  return wasRead && value != kValueUndefined;
+  return wasRead && value != kESUndefined;
 }
 
 Val Proxy::read() const {

@@ -27,7 +27,7 @@ void CollectMatches(const CES::Val& expression, const CES::Val& text,
   for (int32_t previousStart = -1;;) {
     // Its type tells a match from none, since a match may well read "null".
     const CES::Val match = exec(CES::kCallInEvent, text);
-    if (match != kValueObject) return;
+    if (match != kESObject) return;
     const auto start = static_cast<int32_t>(match["index"]);
     if (start <= previousStart) return;
     previousStart = start;
@@ -48,11 +48,11 @@ std::vector<RegExpMatch> FindRegExpMatches(HXText pattern, HXText text) {
   std::vector<RegExpMatch> matches;
   Guarded([&] {
     const CES::Context context(host::CurrentScriptContext());
-    if (CES::Val(context.get()) == kValueNull) return;
+    if (CES::Val(context.get()) == kESNull) return;
     CES::Val subject = context.globalObject()["str"];
     subject = text;
     const CES::Val expression = NewExpression(context, pattern);
-    if (expression == kValueObject) CollectMatches(expression, subject, matches);
+    if (expression == kESObject) CollectMatches(expression, subject, matches);
   });
   return matches;
 }

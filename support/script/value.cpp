@@ -49,8 +49,8 @@ Val::Val(ESContext context, HXText text) : value_(Make(host::NewTextValue, conte
 Val::Val(ESContext context, ESVal value) : value_(Make(host::CopyValue, context, value)) {}
 
 Val::Val(ESObject object)
-    : value_(Make(host::NewObjectValue, CallEngine(nullptr, host::ContextOfObject, object),
-                  object)) {}
+    : value_(
+          Make(host::NewObjectValue, CallEngine(nullptr, host::ContextOfObject, object), object)) {}
 
 Val::Val(ESVal value, bool adopt)
     : value_(adopt ? Checked(value) : Make(host::CopyValue, ContextOf(value), value)) {}
@@ -107,7 +107,7 @@ void Val::Swap(Val& other) noexcept { std::swap(value_, other.value_); }
 
 ESContext Val::context() const { return Checked(ContextOf(value_)); }
 
-ESValType Val::type() const { return value_ ? Apply(host::TypeOfValue, value_) : kValueUndefined; }
+ESValType Val::type() const { return value_ ? Apply(host::TypeOfValue, value_) : kESUndefined; }
 
 Val::operator int32_t() const { return Apply(host::ValueAsSigned, value_); }
 
@@ -129,7 +129,7 @@ EngineBuffer Val::getUCBuffer() const {
 }
 
 bool Val::isArray() const {
-  return *this == kValueObject &&
+  return *this == kESObject &&
          CallEngine(context(), host::IsScriptArray, iESObjectGuard(value_).get());
 }
 
@@ -142,13 +142,13 @@ ValRef& ValRef::operator=(ESVal value) {
   if (value == value_) return *this;
   const ValRef source(value);
   switch (source.type()) {
-    case kValueBoolean: *this = static_cast<HXBool>(source); break;
-    case kValueNumber: *this = static_cast<double>(source); break;
-    case kValueObject: *this = iESObjectGuard(value).get(); break;
-    case kValueString: *this = static_cast<std::string>(source); break;
-    case kValueUndefined: setUndefined(); break;
-    case kValueNull: setNull(); break;
-    case kValueText: *this = static_cast<CHX::SmartText>(source).get(); break;
+    case kESBoolean: *this = static_cast<HXBool>(source); break;
+    case kESNumber: *this = static_cast<double>(source); break;
+    case kESObject: *this = iESObjectGuard(value).get(); break;
+    case kESString: *this = static_cast<std::string>(source); break;
+    case kESUndefined: setUndefined(); break;
+    case kESNull: setNull(); break;
+    case kESText: *this = static_cast<CHX::SmartText>(source).get(); break;
   }
   return *this;
 }

@@ -5,7 +5,7 @@
 namespace quelvix::CES {
 namespace {
 
-bool IsXml(const Val& value) { return value == kValueObject && Object(value).isNamed("XML"); }
+bool IsXml(const Val& value) { return value == kESObject && Object(value).isNamed("XML"); }
 
 HXBool AppendName(ESObject /*object*/, HXText name, void* data) {
   static_cast<std::vector<CHX::SmartText>*>(data)->emplace_back(name, false);
@@ -16,7 +16,7 @@ HXBool AppendName(ESObject /*object*/, HXText name, void* data) {
 
 Val::const_iterator::const_iterator(const Val& container)
     : container_(&container),
-      goesByName_(container == kValueObject && !container.isArray() && !IsXml(container)) {
+      goesByName_(container == kESObject && !container.isArray() && !IsXml(container)) {
   if (!goesByName_) return;
   const iESObjectGuard object(container.get());
   CallEngine(container.context(),
