@@ -6,6 +6,23 @@
 #include "engine/core/base/bytes.h"
 
 namespace zephrel {
+namespace {
+
+void FeedItem(::IndexerT* indexer, const std::string& item) {
+  const std::string rest = item.substr(1);
+  WordTypeT word = Word(item.front() == '=' ? rest : item);
+  switch (item.front()) {
+    case '=': return Call(ixIndexWordSpecial, indexer, &word, kIxWordSamePosition, 0);
+    case '@': return Call(ixStartField, indexer, AsBytes("H" + rest).data(), item.size());
+    case '#': {
+      const size_t dot = rest.find('.');
+      return Call(ixIndexNumber, indexer, AsBytes(rest).data(), dot, std::stoul(&rest[dot + 1]));
+    }
+    default: return Call(ixIndexWord, indexer, &word);
+  }
+}
+
+}  // namespace
 
 WordTypeT Word(std::string_view text) {
   WordTypeT word = {};
@@ -42,10 +59,7 @@ TestIndex::~TestIndex() { Call(ixDeleteIndexManager, manager_); }
 
 void TestIndex::FeedRecord(::IndexerT* indexer, const std::string& text) {
   std::istringstream words(text);
-  for (std::string next; words >> next;) {
-    WordTypeT word = Word(next);
-    Call(ixIndexWord, indexer, &word);
-  }
+  for (std::string next; words >> next;) FeedItem(indexer, next);
   const uint8_t* bytes = AsBytes(text).data();
   const size_t idLength = std::min(text.find(' '), text.size());
   const bool indexId = idLength > 0 && std::ranges::count(shape_.params, kIxParamVariableRecordId);

@@ -36,7 +36,11 @@ struct IndexShape {
 };
 
 // A record is a text of words between blanks. Where the index keeps them, the text is also the
-// record's data, and its first word the identifier.
+// record's data, and its first word the identifier. Three kinds of word are special:
+//
+//   =word      a word at the position of the one before
+//   @name      the start or the end of a field, which queries name like a word
+//   #name.12   a number
 using Records = std::vector<std::string>;
 
 // An open index in a folder, driven through the interface.
