@@ -15,6 +15,10 @@ namespace quelvix {
 // A copy of the text with hyphens for its en and em dashes. Null gives no text.
 CHXText HXTextDupNormalizeDashes(HXText text);
 
+inline bool IsFileNameCriterion(const _t_SearchCriteria& criterion) {
+  return criterion.kind == kCriterionFileName && criterion.dataType == kDataText;
+}
+
 // Owns everything that the record points to. Options that contradict each other are cleared, a
 // query that names no content searches the text, and dates lose their time of day.
 class QueryRecord : public _t_SrchQueryDataPriv {

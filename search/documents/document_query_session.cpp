@@ -1,0 +1,159 @@
+#include "search/documents/document_query_session.h"
+
+#include <array>
+#include <memory>
+
+#include "common/documents/document_facts.h"
+#include "common/documents/file_names.h"
+#include "common/plugin_state.h"
+#include "common/registry/cab_calls.h"
+#include "indexing/background/background_indexer.h"
+#include "indexing/embedding/embed_index.h"
+#include "search/finders/indexes/cached_find.h"
+#include "search/finders/pages/unindexed_find.h"
+#include "search/queue/find_queue.h"
+
+namespace quelvix {
+namespace {
+
+constexpr uint32_t kDocHasChanges = kDocNeedsSave | kDocIsModified;
+constexpr uint32_t kDocDiffersFromFile = kDocHasChanges | kDocNeedsWholeSave | kDocWasRepaired;
+constexpr size_t kMaxPathBytes = 1024;
+
+void SearchAttachment(const CHXPathName& attachment, SearchQueryKey key) {
+  CDocumentQuerySession(attachment, key).ProcessJob();
+}
+
+bool NamesAssociatedIndexInBrowser(QVBaseDocument viewerDoc, PDDoc doc) {
+  if (host::KindOfViewerDoc(viewerDoc) != kViewedInBrowser) return false;
+  return GuardedOr(false, [doc] {
+    std::array<char, kMaxPathBytes> path{};
+    return host::AssociatedIndexPath(doc, path.data(), path.size()) != 0;
+  });
+}
+
+struct _t_DocEnumData {
+  const CHXPathName& path;
+  bool found = false;
+};
+
+HXBool DocEnumProc(QVDoc viewerDoc, void* data) {
+  _t_DocEnumData& walk = *static_cast<_t_DocEnumData*>(data);
+  const PDDoc doc = host::DocumentOf(viewerDoc);
+  if (!doc || !(PathOfDocument(doc) == walk.path)) return true;
+  walk.found = (host::DocumentFlags(doc) & kDocHasChanges) || IsReflowed(viewerDoc);
+  return !walk.found;
+}
+
+// Whether the viewer shows other words for the file than its indexes hold.
+bool IsShownChanged(const CHXPathName& path) {
+  _t_DocEnumData walk{path};
+  host::VisitViewerDocs(host::Bound(DocEnumProc), &walk);
+  return walk.found;
+}
+
+}  // namespace
+
+CDocumentQuerySession::CDocumentQuerySession(QVBaseDocument viewerDoc, SearchQueryKey key)
+    : query_(key),
+      source_{.viewerDoc = viewerDoc, .searchAttachment = SearchAttachment},
+      doc_(host::DocumentOf(viewerDoc)) {
+  if (!query_ || !doc_) return;
+  LookForIndexes();
+  if (NamesAssociatedIndexInBrowser(viewerDoc, doc_)) {
+    hasEmbeddedIndex_ = false;
+  } else if (WantsBackgroundIndex()) {
+    gpBackGroundIndexCreator->AddToStack(viewerDoc, host::IsExternalViewerDoc(viewerDoc));
+  }
+}
+
+CDocumentQuerySession::CDocumentQuerySession(const CHXPathName& path, SearchQueryKey key,
+                                             bool fileNameMatched)
+    : query_(key),
+      source_{.path = path,
+              .isPdf = path && IsPDF(path),
+              .fileNameMatched = fileNameMatched,
+              .searchAttachment = SearchAttachment} {
+  if (!query_ || !source_.isPdf) return;
+  opened_ = TryOpenDocument(path);
+  doc_ = opened_.get();
+  if (!doc_) return;
+  LookForIndexes();
+  // The finder of a boolean query builds the index itself.
+  if (WantsBackgroundIndex() && query_->record.matchType != kMatchBoolean) {
+    gpBackGroundIndexCreator->AddToStack(path);
+  }
+}
+
+void CDocumentQuerySession::LookForIndexes() {
+  if (gZephrelExists && miPDDocHasModificationID(doc_)) cached_ = miPDDocGetIndexPath(doc_);
+  hasEmbeddedIndex_ = gpCEmbedIndexObj && CEmbedIndex::DoesContainValidEmbeddedIndex(doc_);
+}
+
+bool CDocumentQuerySession::WantsBackgroundIndex() const {
+  return gpBackGroundIndexCreator && !hasEmbeddedIndex_ && cached_.state == IndexState::kNone &&
+         miPDDocHasModificationID(doc_);
+}
+
+bool CDocumentQuerySession::ProcessJob() {
+  if (!query_) return false;
+  if (hasEmbeddedIndex_ && MayUseIndexes() && !IsModified() &&
+      CCabCalls::GetSearchingEmbeddedIndexEnabled()) {
+    if (const std::optional<EmbeddedIndexFiles> files = GetEmbeddedIndexFiles()) {
+      ProcessJobEmbeddedIndex(*files);
+      return true;
+    }
+  }
+  if (PrefersCachedIndex()) {
+    ProcessJobIndexed();
+  } else {
+    ProcessJobRegular();
+  }
+  return false;
+}
+
+bool CDocumentQuerySession::MayUseIndexes() const {
+  return gZephrelExists && !query_->record.Has(kOptionRegularExpression);
+}
+
+bool CDocumentQuerySession::IsModified() const {
+  return host::DocumentFlags(doc_) & kDocDiffersFromFile;
+}
+
+bool CDocumentQuerySession::PrefersCachedIndex() const {
+  const bool isBoolean = query_->record.matchType == kMatchBoolean;
+  if (!MayUseIndexes() || !(IsIndexedSearchPossible() || isBoolean)) return false;
+  if (!source_.isPdf) return true;
+  if (!doc_) return false;
+  if (source_.viewerDoc) return !IsModified() && !IsReflowed(source_.viewerDoc);
+  return isBoolean || (!IsModified() && !IsReflowed(doc_));
+}
+
+std::optional<EmbeddedIndexFiles> CDocumentQuerySession::GetEmbeddedIndexFiles() const {
+  if (!source_.viewerDoc && IsShownChanged(source_.path)) return std::nullopt;
+  EmbeddedIndexFiles files{.document = source_.viewerDoc ? PathOfDocument(doc_) : source_.path};
+  if (!files.document ||
+      !CEmbedIndex::ExtractEmbeddedIndex(doc_, files.definition, files.certifiedOrSecured)) {
+    return std::nullopt;
+  }
+  return files;
+}
+
+void CDocumentQuerySession::ProcessJobEmbeddedIndex(const EmbeddedIndexFiles& files) const {
+  gpFindQueue->AddToQueue(std::make_unique<CTabulonIndexFind>(files, query_.Key()));
+}
+
+void CDocumentQuerySession::ProcessJobIndexed() const {
+  gpFindQueue->AddToQueue(std::make_unique<CIndexedFind>(source_, query_.Key(), cached_.key));
+}
+
+void CDocumentQuerySession::ProcessJobRegular() const {
+  gpFindQueue->AddToQueue(std::make_unique<CUnIndexedFind>(source_, query_.Key()));
+}
+
+bool MakeAttachmentArrayProc(const CHXPathName& path, std::vector<CHXPathName>& paths) {
+  paths.push_back(path);
+  return true;
+}
+
+}  // namespace quelvix

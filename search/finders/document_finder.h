@@ -1,0 +1,42 @@
+#pragma once
+
+#include "search/finders/find_base.h"
+
+namespace quelvix {
+
+// Queues the finder that suits an attachment.
+using SearchAttachmentProc = void (*)(const CHXPathName& attachment, SearchQueryKey key);
+
+// What a finder for one document is told by whoever chose it.
+struct DocumentSource {
+  QVBaseDocument viewerDoc = nullptr;  // Or else the path.
+  CHXPathName path;
+  bool isPdf = true;
+  bool fileNameMatched = false;  // The query has file-name criteria, and the name meets them.
+  SearchAttachmentProc searchAttachment = nullptr;
+};
+
+// What the finders that search a single document have in common.
+class DocumentFinder : public CFindBase {
+ public:
+  void ReportAbandoned() override;
+
+ protected:
+  DocumentFinder(JobKind kind, const DocumentSource& source, SearchQueryKey key);
+
+  // Tells the client of the start once, however often it is called.
+  void StartDocument();
+  // Opens the document unless it is open.
+  bool OpenDocument();
+  // Gives each attachment that the query covers a job of its own.
+  void HandOnAttachments();
+  // Whether the name alone makes the document a hit. It is then counted as one.
+  bool IsHitByName() const;
+
+ private:
+  const bool fileNameMatched_;
+  const SearchAttachmentProc searchAttachment_;
+  bool started_ = false;
+};
+
+}  // namespace quelvix

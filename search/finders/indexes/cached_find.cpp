@@ -1,0 +1,158 @@
+#include "search/finders/indexes/cached_find.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/documents/attachments.h"
+#include "common/documents/file_names.h"
+#include "common/registry/cab_calls.h"
+#include "common/words/stemmer.h"
+#include "indexing/cache/index_path.h"
+#include "search/finders/indexes/search_engine.h"
+
+namespace quelvix {
+
+CIndexedFind::CIndexedFind(const DocumentSource& source, SearchQueryKey key,
+                           std::string_view cacheKey)
+    : DocumentFinder(JobKind::kCachedIndex, source, key), lock_(cacheKey) {}
+
+CIndexedFind::~CIndexedFind() {
+  indexer_.reset();
+  DeleteTemporaryIndex();
+}
+
+bool CIndexedFind::DoWork() {
+  if (IsStopped()) return false;
+  if (!hits_.pages.empty()) return ReportNextPage();
+  if (indexer_) {
+    if (!indexer_->IdleTimeDoSomeWork()) return true;
+    indexer_.reset();
+    built_ = true;
+  }
+  return FindIndex();
+}
+
+bool CIndexedFind::FindIndex() {
+  if (!Document() && !Path()) return false;
+  if (!OpenDocument()) {
+    ReportAbandoned();
+    return false;
+  }
+  if (!MatchFileNameCriteria()) return false;
+
+  const CachedIndex index = miPDDocGetIndexPath(Document(), !temporaryIndex_.empty());
+  if (index.state == IndexState::kPresent) return Search(index.path);
+  return built_ ? ReportFailure() : StartBuilding(index.state);
+}
+
+// The folder walk has judged the names of plain files.
+bool CIndexedFind::MatchFileNameCriteria() const {
+  return std::ranges::all_of(Record().Criteria(), [this](const _t_SearchCriteria& criterion) {
+    return !IsFileNameCriterion(criterion) || !IsPathAnAttachment(Path()) ||
+           CompareCriteriaFileName(criterion.value.text, criterion.op, Path());
+  });
+}
+
+// The index stays in the cache unless the cache is switched off, the document has no identifier to
+// go by, or the background indexer is in the middle of it.
+bool CIndexedFind::StartBuilding(IndexState state) {
+  const bool temporary = state != IndexState::kNone || !CCabCalls::GetBGIndexingEnabled();
+  if (temporary) {
+    temporaryIndex_ = miPDDocGetIndexPath(Document(), true).path;
+    if (temporaryIndex_.empty()) return ReportFailure();
+    SearchDeleteThisBGIndex(temporaryIndex_);
+  }
+  indexer_ = std::make_unique<BackGroundIndexCreator>(temporary, true);
+  indexer_->AddToStack(Path());
+  return true;
+}
+
+bool CIndexedFind::Search(const std::string& indexPath) {
+  HandOnAttachments();
+  StartDocument();
+  CallClientStatusSearchingIndex();
+
+  const Outcome outcome = PopulateAllHits(indexPath);
+  // Without the damaged file the next search builds a sound one.
+  if (outcome == Outcome::kBadIndex) SearchDeleteThisBGIndex(indexPath);
+  DeleteTemporaryIndex();
+  lock_.reset();
+  if (outcome != Outcome::kSearched) return ReportFailure();
+  if (hits_.pages.empty()) return ReportWithoutPages();
+
+  CallClientStatusDocRelavancy(1.0F);
+  CallClientStatusDocCreationDate(info_->creationDate.get());
+  CallClientStatusDocModDate(info_->modificationDate.get());
+  hits_.BeginAt(Record().startPage);
+  return true;
+}
+
+CIndexedFind::Outcome CIndexedFind::PopulateAllHits(const std::string& indexPath) {
+  SearchEngine engine;
+  if (!engine.InitSearchEngine(indexPath)) return Outcome::kBadIndex;
+
+  std::vector<RecordHits> found;
+  const int32_t status = engine.ProcessQuery(
+      gpQueryDataManager->GetHexQuery(Key(), 0, HostLanguage().c_str(), false), found);
+  if (IsQueryError(status)) {
+    FailQuery(status);
+    return Outcome::kBadQuery;
+  }
+  if (status < 0) return Outcome::kBadIndex;
+
+  if (!found.empty()) {
+    constexpr uint32_t kOnlyRecord = 1;
+    CReadRecordData data = engine.RecordData(kOnlyRecord);
+    const std::optional<CachedRecord> record = ReadCachedRecord(data);
+    if (!record) return Outcome::kBadIndex;
+    hits_ = MapHits(*record, found.front().positions);
+    info_.emplace(record->summary);
+  }
+  return engine.TermSearchEngine() ? Outcome::kSearched : Outcome::kBadIndex;
+}
+
+bool CIndexedFind::ReportWithoutPages() {
+  const bool isHitByName = IsHitByName();
+  if (isHitByName || hits_.matchedWithoutPageHits) {
+    SendDocInfo();
+    CallClientResults(nullptr);
+    if (!isHitByName) CountDocumentHit();
+  }
+  if (Record().IsStepwise()) {
+    CallClientStatusNoHitsFoundEmbedded();
+  } else {
+    CallClientStatusDocEnd();
+  }
+  return false;
+}
+
+bool CIndexedFind::ReportNextPage() {
+  SendDocInfo();
+  if (nextPage_ < hits_.pages.size()) {
+    CallClientResults(hits_.pages[nextPage_++], kHitsFromCache);
+    return true;
+  }
+  CallClientStatusDocEnd();
+  CountDocumentHit();
+  return false;
+}
+
+bool CIndexedFind::ReportFailure() {
+  StartDocument();
+  CallClientResults(nullptr, true);
+  return false;
+}
+
+void CIndexedFind::SendDocInfo() const {
+  if (!info_) return;
+  CallClientStatusDocTitle(info_->title.get());
+  CallClientStatusDocAuthor(info_->author.get());
+  CallClientStatusDocSubject(info_->subject.get());
+  CallClientStatusDocKeywords(info_->keywords.get());
+}
+
+void CIndexedFind::DeleteTemporaryIndex() {
+  if (!temporaryIndex_.empty()) SearchDeleteThisBGIndex(std::exchange(temporaryIndex_, {}));
+}
+
+}  // namespace quelvix

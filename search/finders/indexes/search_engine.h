@@ -1,0 +1,35 @@
+// One query's use of one index.
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/documents/record_data.h"
+#include "common/registry/engine_handles.h"
+
+namespace quelvix {
+
+struct RecordHits {
+  uint32_t record;
+  std::vector<uint32_t> positions;
+};
+
+// The index is closed when this goes, if not before.
+class SearchEngine {
+ public:
+  // `dataFolder` is empty for an index that is a single file.
+  bool InitSearchEngine(const std::string& path, const std::string& dataFolder = {});
+  bool TermSearchEngine();
+
+  // Answers the engine's status. A null query, and an index without words, have no hits.
+  int32_t ProcessQuery(const char* query, std::vector<RecordHits>& hits) const;
+  CReadRecordData RecordData(uint32_t record) const { return {session_->Manager(), record}; }
+
+ private:
+  std::optional<RetrievalSession> session_;
+};
+
+}  // namespace quelvix

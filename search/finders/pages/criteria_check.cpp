@@ -1,0 +1,124 @@
+#include "search/finders/pages/criteria_check.h"
+
+#include "common/documents/attachments.h"
+#include "common/documents/document_facts.h"
+#include "search/finders/pages/field_filter.h"
+#include "search/query_string/criteria_checks.h"
+#include "support/platform/atoms.h"
+
+namespace quelvix {
+namespace {
+
+bool IsText(const _t_SearchCriteria& criterion) {
+  return criterion.dataType != kDataDate && criterion.dataType != kDataNumber;
+}
+
+CHXText WordsOf(const _t_SearchCriteria& criterion) {
+  if (IsText(criterion)) return CHXText(criterion.value.text);
+  if (criterion.dataType == kDataNumber) return CHXText(criterion.value.number);
+  const OwnedDate date(host::NewDate());
+  host::SetDateFromRecord(date.get(), &criterion.value.date);
+  const HostBlock<char> text(host::CopyDateString(date.get(), kDateFormPdf));
+  return {text.get(), CHXText::kPdfString};
+}
+
+}  // namespace
+
+CriteriaVerdict CriteriaCheck::MatchCriteria(bool isPdf) {
+  CriteriaVerdict all = CriteriaVerdict::kPassed;
+  for (const _t_SearchCriteria& criterion : query_.Criteria()) {
+    if (criterion.kind == kCriterionNone) continue;
+    const CriteriaVerdict one = isPdf ? MatchCriterion(criterion) : CriteriaVerdict::kFailed;
+    if (one == CriteriaVerdict::kFailed) return one;
+    if (one == CriteriaVerdict::kMatched) all = one;
+  }
+  return all;
+}
+
+CriteriaVerdict CriteriaCheck::MatchCriterion(const _t_SearchCriteria& criterion) {
+  switch (criterion.kind) {
+    case kCriterionCreationDate: return MatchDate(criterion, "CreationDate", kInfoCreationDate);
+    case kCriterionModDate: return MatchDate(criterion, "ModDate", kInfoModDate);
+    case kCriterionFileName: return MatchAttachmentName(criterion);
+    default: return MatchSingleCriteriaWithPDFS(criterion);
+  }
+}
+
+CriteriaVerdict CriteriaCheck::MatchDate(const _t_SearchCriteria& criterion, const char* key,
+                                         HXInfoField field) {
+  if (criterion.dataType != kDataDate) return CriteriaVerdict::kPassed;
+  const HXTimeRec date = PDDocGetDate(finder_.Document(), key, true);
+  if (date.year == 0 || date.month == 0 || date.day == 0) return CriteriaVerdict::kPassed;
+  if (!CompareCriteriaDate(criterion.value.date, criterion.op, date)) {
+    return CriteriaVerdict::kFailed;
+  }
+  pending_.AddDocInfoPendingHit(field);
+  return CriteriaVerdict::kPassed;
+}
+
+// The folder walk has judged the names of plain files.
+CriteriaVerdict CriteriaCheck::MatchAttachmentName(const _t_SearchCriteria& criterion) const {
+  const bool matches = IsFileNameCriterion(criterion) && IsPathAnAttachment(finder_.Path()) &&
+                       CompareCriteriaFileName(criterion.value.text, criterion.op, finder_.Path());
+  return matches ? CriteriaVerdict::kMatched : CriteriaVerdict::kPassed;
+}
+
+CriteriaVerdict CriteriaCheck::MatchSingleCriteriaWithPDFS(const _t_SearchCriteria& criterion) {
+  switch (criterion.kind) {
+    case kCriterionAuthor:
+    case kCriterionTitle:
+    case kCriterionKeywords:
+    case kCriterionSubject:
+      return MatchTextCriteriaUsingPDFS(DocInfoWithFieldNames_K, false, criterion);
+    case kCriterionBookmarks: return MatchTextCriteriaUsingPDFS(Bookmarks_K, false, criterion);
+    case kCriterionXmp: return MatchTextCriteriaUsingPDFS(DocXMP_K, false, criterion);
+    case kCriterionManifest: return MatchTextCriteriaUsingPDFS(ManifestData_K, false, criterion);
+    case kCriterionExif: return MatchTextCriteriaUsingPDFS(JPEG_Exif_K, true, criterion);
+    case kCriterionComments: return MatchTextCriteriaUsingPDFS(Markup_K, true, criterion);
+    case kCriterionObjects: return MatchTextCriteriaUsingPDFS(ObjMetadata_K, true, criterion);
+    default: return CriteriaVerdict::kPassed;
+  }
+}
+
+CriteriaVerdict CriteriaCheck::MatchTextCriteriaUsingPDFS(HXAtom kind, bool isOnPages,
+                                                          const _t_SearchCriteria& criterion) {
+  if (kind == kNullAtom) return CriteriaVerdict::kPassed;
+  const bool isText = IsText(criterion);
+  if (isText && (criterion.op == kOperatorBefore || criterion.op == kOperatorAfter)) {
+    return CriteriaVerdict::kFailed;
+  }
+  WordMatcher matcher(WordsOf(criterion).get(), query_, isText ? kMatchPhrase : kMatchAnyWord,
+                      stemmer_);
+  if (matcher.QueryWordCount() == 0) return CriteriaVerdict::kPassed;
+
+  const bool negated = isText && criterion.op == kOperatorIsNot;
+  const PageReader reader(finder_.Document(), {&kind, 1});
+  const int32_t endPage = isOnPages ? reader.PageCount() : 0;
+  bool found = false;
+  for (int32_t page = kDocumentLevel; page < endPage; ++page) {
+    PageHits hits{page, SearchPage(reader, page, matcher, criterion)};
+    if (hits.hits.empty()) continue;
+    if (negated) return CriteriaVerdict::kFailed;
+    found = true;
+    pending_.Add(std::move(hits));
+  }
+  return found || negated ? CriteriaVerdict::kMatched : CriteriaVerdict::kFailed;
+}
+
+std::vector<SearchWordHit> CriteriaCheck::SearchPage(const PageReader& reader, int32_t page,
+                                                     WordMatcher& matcher,
+                                                     const _t_SearchCriteria& criterion) {
+  finder_.CallClientStatusDocProgress(page, reader.PageCount(), page - kDocumentLevel);
+  WordList list;
+  if (Guarded([&] { list = reader.Words(page); })) finder_.CallClientErrorExtractingWords(page);
+
+  if (IsAboutOneField(criterion)) {
+    std::vector<SearchWordHit> valueHits = LoadFieldWords(list, criterion, words_);
+    if (!valueHits.empty()) return valueHits;
+  } else {
+    words_.Load(list, page);
+  }
+  return HitsOf(matcher.Match(words_), words_, reader);
+}
+
+}  // namespace quelvix

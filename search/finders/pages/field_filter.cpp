@@ -1,0 +1,104 @@
+#include "search/finders/pages/field_filter.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "search/query_string/criteria_checks.h"
+#include "support/platform/atoms.h"
+
+namespace quelvix {
+namespace {
+
+constexpr size_t kMaxNameUnits = 127;
+constexpr size_t kMaxValueUnits = 255;
+
+// The words of one field: a list's words from `begin` up to `end`.
+struct Field {
+  HXContentKind kind;
+  uint16_t number;
+  int32_t begin;
+  int32_t end;
+
+  bool IsName() const { return number % 2 == 0; }
+};
+
+Field FieldAt(const WordList& list, int32_t index) {
+  Field field{host::WordContentKind(list[index]), host::WordField(list[index]), index, index + 1};
+  while (field.end < list.size() && host::WordField(list[field.end]) == field.number &&
+         host::WordContentKind(list[field.end]) == field.kind) {
+    ++field.end;
+  }
+  return field;
+}
+
+// As many of the field's words as fit, in the host's byte order.
+std::u16string GrapAllRelatedWords(const WordList& list, const Field& field, size_t room) {
+  std::u16string text(UnitsOf(list[field.begin]).substr(0, room));
+  for (int32_t i = field.begin + 1; i < field.end; ++i) {
+    const size_t blanks = IsFollowedByBlank(list[i - 1]) ? 1 : 0;
+    const std::u16string_view word = UnitsOf(list[i]);
+    if (text.size() + blanks + word.size() > room) break;
+    text.append(blanks, u' ').append(word);
+  }
+  return text;
+}
+
+std::optional<HXInfoField> InfoFieldOf(SearchCriteriaType kind) {
+  switch (kind) {
+    case kCriterionAuthor: return kInfoAuthor;
+    case kCriterionTitle: return kInfoTitle;
+    case kCriterionKeywords: return kInfoKeywords;
+    case kCriterionSubject: return kInfoSubject;
+    default: return std::nullopt;
+  }
+}
+
+void AppendField(const WordList& list, const Field& field, PageWords& words) {
+  for (int32_t i = field.begin; i < field.end; ++i) words.Append(list[i]);
+}
+
+bool HasName(const WordList& list, const Field& name, const _t_SearchCriteria& criterion) {
+  const CHXText text = CHXText::FromUnits(GrapAllRelatedWords(list, name, kMaxNameUnits));
+  return CompareCriteriaText(criterion.name, kOperatorIs, text.get());
+}
+
+bool HasDataType(const WordList& list, const Field& value, const _t_SearchCriteria& criterion) {
+  return int32_t{host::WordValueKind(list[value.begin])} == int32_t{criterion.dataType};
+}
+
+}  // namespace
+
+bool IsAboutOneField(const _t_SearchCriteria& criterion) {
+  return InfoFieldOf(criterion.kind) || criterion.kind == kCriterionManifest;
+}
+
+std::vector<SearchWordHit> LoadFieldWords(const WordList& list, const _t_SearchCriteria& criterion,
+                                          PageWords& words) {
+  words.Clear();
+  std::vector<SearchWordHit> valueHits;
+  bool nameMatched = false;
+  for (int32_t index = 0; index < list.size();) {
+    const Field field = FieldAt(list, index);
+    index = field.end;
+    if (field.kind == kContentInfo) {
+      if (!field.IsName() && field.number / 2 == InfoFieldOf(criterion.kind)) {
+        AppendField(list, field, words);
+      }
+    } else if (field.kind != kContentManifest) {
+      continue;
+    } else if (field.IsName()) {
+      nameMatched = HasName(list, field, criterion);
+    } else if (std::exchange(nameMatched, false) && HasDataType(list, field, criterion)) {
+      if (criterion.dataType != kDataDate && criterion.dataType != kDataNumber) {
+        AppendField(list, field, words);
+      } else if (DoDateOrIntegerCriteriaCheck(GrapAllRelatedWords(list, field, kMaxValueUnits),
+                                              criterion)) {
+        valueHits.push_back({.kind = ManifestData_K, .field = field.number});
+      }
+    }
+  }
+  return valueHits;
+}
+
+}  // namespace quelvix

@@ -1,0 +1,104 @@
+#include "search/finders/pages/word_matcher.h"
+
+#include <algorithm>
+
+namespace quelvix {
+namespace {
+
+bool MatchWordInner(WordView word, WordView wanted, CUIFWordLocation location) {
+  switch (location) {
+    case CUIFWordLocation::kAnywhere: return word.find(wanted) != WordView::npos;
+    case CUIFWordLocation::kAtEnd: return word.ends_with(wanted);
+    case CUIFWordLocation::kAtStart: return word.starts_with(wanted);
+    case CUIFWordLocation::kWhole: break;
+  }
+  return word == wanted;
+}
+
+// A run may begin and end in the middle of a word.
+CUIFWordLocation LocationInRun(bool isFirst, bool isLast) {
+  if (isFirst) return isLast ? CUIFWordLocation::kAnywhere : CUIFWordLocation::kAtEnd;
+  return isLast ? CUIFWordLocation::kAtStart : CUIFWordLocation::kWhole;
+}
+
+}  // namespace
+
+WordMatcher::WordMatcher(HXText typed, const QueryRecord& query, SearchMatchType matchType,
+                         CStemmer* stemmer)
+    : stemmer_(stemmer), wholeWords_(query.Has(kOptionStemming | kOptionWholeWords)) {
+  const std::vector<QueryWord> words = GetWordsFromUserStringAcquire(
+      typed, {.lowerCase = !query.Has(kOptionMatchCase),
+              .folding = FoldingOf(query),
+              .dropRepeatedWords = matchType == kMatchAllWords && query.Has(kOptionProximity)});
+  for (const QueryWord& word : words) {
+    terms_.push_back(
+        {.text = word.text,
+         .stem = stemmer_ ? Word(stemmer_->GetStemmedString(word.text, true).text) : Word(),
+         .hasPunctuation = UCSWillStringFilter(word.text),
+         .squared = word.squared});
+  }
+
+  if (matchType == kMatchAllWords || matchType == kMatchAnyWord) {
+    for (size_t i = 0; i < words.size(); ++i) AddRun(i, i + words[i].groupSize);
+  } else {
+    AddRun(0, words.size());
+  }
+}
+
+void WordMatcher::AddRun(size_t begin, size_t end) {
+  if (begin == end) return;
+  runs_.push_back({begin, end});
+  for (size_t i = begin; i < end; ++i) {
+    terms_[i].location =
+        wholeWords_ ? CUIFWordLocation::kWhole : LocationInRun(i == begin, i + 1 == end);
+  }
+}
+
+bool WordMatcher::AllWordsHit() const { return std::ranges::all_of(runs_, &Run::found); }
+
+std::span<const WordMatch> WordMatcher::Match(const PageWords& words) {
+  matches_.clear();
+  for (Run& run : runs_) {
+    for (size_t index = 0; index < words.size(); ++index) MatchRun(words, index, run);
+  }
+  std::ranges::stable_sort(matches_, {}, &WordMatch::pageWord);
+  return matches_;
+}
+
+void WordMatcher::MatchRun(const PageWords& words, size_t index, Run& run) {
+  const size_t matchesBefore = matches_.size();
+  for (size_t term = run.begin; term < run.end; ++index) {
+    const size_t count = index < words.size() ? MatchWord(words, index, terms_[term]) : 0;
+    if (count == 0) return matches_.resize(matchesBefore);
+    matches_.push_back({index, term, std::min(count, run.end - term)});
+    term += count;
+  }
+  run.found = true;
+}
+
+size_t WordMatcher::MatchWord(const PageWords& words, size_t index, const Term& term) const {
+  const WordView word = term.hasPunctuation ? words.Text(index) : words.Filtered(index);
+  if (MatchWordInner(word, term.text, term.location)) return 1;
+  if (!term.stem.empty() &&
+      (word == term.stem ||
+       stemmer_->GetStemmedString(words.Text(index), false).text == term.stem)) {
+    return 1;
+  }
+  if (term.squared &&
+      MatchWordInner(words.Text(index), term.squared->decomposition, term.location)) {
+    return term.squared->length;
+  }
+  return 0;
+}
+
+std::vector<SearchWordHit> HitsOf(std::span<const WordMatch> matches, const PageWords& words,
+                                  const PageReader& reader) {
+  std::vector<SearchWordHit> hits;
+  for (const WordMatch& match : matches) {
+    if (!hits.empty() && hits.back().ordinal == match.pageWord) continue;
+    hits.push_back(reader.HitOn(words.Handle(match.pageWord), match.pageWord));
+  }
+  return hits;
+}
+
+}  // namespace quelvix

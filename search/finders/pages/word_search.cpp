@@ -1,0 +1,71 @@
+#include "search/finders/pages/word_search.h"
+
+namespace quelvix {
+namespace {
+
+constexpr uint32_t kDefaultProximityRange = 900;
+
+}  // namespace
+
+WordSearch::WordSearch(const _t_CompleteQueryInfo& query, PDDoc doc, std::span<const HXAtom> kinds,
+                       CStemmer* stemmer, PendingHits& pending)
+    : needsAllWords_(query.record.matchType == kMatchAllWords),
+      proximityRange_(query.record.proximityRange ? query.record.proximityRange
+                                                  : kDefaultProximityRange),
+      pending_(pending),
+      reader_(doc, kinds),
+      words_(FoldingOf(query.record),
+             !query.record.Has(kOptionMatchCase | kOptionRegularExpression)),
+      matcher_(query.words.get(), query.record, query.record.matchType, stemmer) {
+  if (query.record.Has(kOptionRegularExpression)) {
+    pattern_.emplace(query.words, FoldingOf(query.record));
+  } else if (query.record.Has(kOptionProximity) && matcher_.QueryWordCount() > 1) {
+    windows_.emplace(matcher_.QueryWordCount(), proximityRange_);
+  }
+}
+
+PageOutcome WordSearch::GetHitsFromNextPage(int32_t page) {
+  WordList list;
+  if (Guarded([&] { list = reader_.Words(page); })) return PageOutcome::kUnreadable;
+  words_.Load(list, page);
+  if (pattern_) return MatchPattern(page);
+  return windows_ ? MatchNearWords(page) : MatchWords(page);
+}
+
+PageOutcome WordSearch::MatchPattern(int32_t page) {
+  std::optional<std::vector<SearchWordHit>> hits = pattern_->MatchRegEx(reader_, page, words_);
+  if (!hits) return PageOutcome::kPatternFailed;
+  if (hits->empty()) return PageOutcome::kNothing;
+  pending_.Add({page, std::move(*hits)});
+  return PageOutcome::kHitsToReport;
+}
+
+PageOutcome WordSearch::MatchWords(int32_t page) {
+  const std::span<const WordMatch> matches = matcher_.Match(words_);
+  if (matches.empty()) return PageOutcome::kNothing;
+  pending_.Add({page, HitsOf(matches, words_, reader_)});
+  return !needsAllWords_ || matcher_.AllWordsHit() ? PageOutcome::kHitsToReport
+                                                   : PageOutcome::kNothing;
+}
+
+PageOutcome WordSearch::MatchNearWords(int32_t page) {
+  // A search that wraps round must not take the document's end to be near its beginning.
+  if (page == kDocumentLevel && wordsBefore_ > 0) wordsBefore_ += proximityRange_;
+  for (const WordMatch& match : matcher_.Match(words_)) {
+    const uint64_t number = wordsBefore_ + match.pageWord;
+    const SearchWordHit hit = reader_.HitOn(words_.Handle(match.pageWord), number);
+    for (size_t i = 0; i < match.queryWordCount; ++i) {
+      windows_->Add({page, number, match.queryWord + i, hit});
+    }
+  }
+  wordsBefore_ += words_.size();
+  return windows_->HasKeptHits() ? PageOutcome::kHitsAtEnd : PageOutcome::kNothing;
+}
+
+bool WordSearch::AddProximityHitsToPendingHits() {
+  if (!windows_) return false;
+  for (PageHits& page : windows_->ReduceProximityHits()) pending_.Add(std::move(page));
+  return windows_->HasKeptHits();
+}
+
+}  // namespace quelvix
