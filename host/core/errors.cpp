@@ -53,6 +53,8 @@ void RaiseFileError(int errorNumber) { Raise(FileError(errorNumber), std::strerr
 
 const std::string& LastErrorReason() { return State().reason; }
 
+void ForgetLastError() { State().reason.clear(); }
+
 ErrorFrame::ErrorFrame() { State().frames.push_back({nullptr, ThrowHostError}); }
 
 ErrorFrame::~ErrorFrame() { State().frames.pop_back(); }

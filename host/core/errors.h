@@ -27,6 +27,7 @@ HXError FileError(int errorNumber);
 
 // The reason of the error raised last, whoever caught it.
 const std::string& LastErrorReason();
+void ForgetLastError();
 
 // While it lives, raised errors are thrown as HostError.
 class ErrorFrame {

@@ -1,0 +1,51 @@
+#include "host/cli/diagnosis.h"
+
+#include <strings.h>
+
+namespace plenavo {
+namespace {
+
+constexpr std::string_view kDefinitionHeader = "%PDX-";
+constexpr std::string_view kCurrentVersion = "3.";
+constexpr std::string_view kOlderVersion = "2.";
+
+std::optional<std::string> VersionFault(std::string_view header) {
+  if (!header.starts_with(kDefinitionHeader)) return "not an index definition";
+  const std::string_view version = header.substr(kDefinitionHeader.size());
+  if (version.starts_with(kCurrentVersion)) return std::nullopt;
+  return version.starts_with(kOlderVersion)
+             ? "the index has the older format, which cannot be read here"
+             : "the index has an unknown version";
+}
+
+}  // namespace
+
+HeldDocument OpenDocument(Path& path) {
+  return HeldDocument(host::OpenDocument(&path, path.FileSys(), nullptr, true));
+}
+
+bool HasExtension(const Path& path, std::string_view extension) {
+  const std::string name = path.Name();
+  return name.size() >= extension.size() && strncasecmp(&name[name.size() - extension.size()],
+                                                        extension.data(), extension.size()) == 0;
+}
+
+std::optional<std::string> DocumentFault(Path& path) {
+  const auto error = Try([&] { OpenDocument(path); });
+  return error ? std::optional(std::string(error->what())) : std::nullopt;
+}
+
+std::optional<std::string> IndexFault(const Path& definition) {
+  std::string header(kDefinitionHeader.size() + kCurrentVersion.size(), 0);
+  if (const auto error = Try([&] { definition.Open(kFileRead)->ReadAt(0, header); })) {
+    return error->what();
+  }
+  if (auto fault = VersionFault(header)) return fault;
+  const auto mainFile = std::filesystem::path(definition.Text()).replace_extension() / "index.idx";
+  if (const auto error = Try([&] { MakeLocalPath(mainFile)->Open(kFileRead); })) {
+    return "cannot open " + mainFile.string() + ": " + error->what();
+  }
+  return std::nullopt;
+}
+
+}  // namespace plenavo

@@ -1,0 +1,29 @@
+// The plug-in only says that a file could not be used. These find out why.
+
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/api/documents.h"
+#include "host/core/held.h"
+#include "host/files/path.h"
+
+namespace plenavo {
+
+using HeldDocument = Held<PDDoc, host::CloseDocument>;
+
+// Raises with the reason.
+HeldDocument OpenDocument(Path& path);
+
+bool HasExtension(const Path& path, std::string_view extension);
+
+// Nothing when the file opens as a PDF.
+std::optional<std::string> DocumentFault(Path& path);
+
+// Nothing when the definition file and the index beside it look sound from the outside.
+std::optional<std::string> IndexFault(const Path& definition);
+
+inline constexpr char kIndexIsDamaged[] = "the index is damaged";
+
+}  // namespace plenavo

@@ -1,0 +1,86 @@
+// plenavo embed
+
+#include "host/api/search.h"
+#include "host/cli/commands.h"
+#include "host/cli/diagnosis.h"
+#include "host/core/atoms.h"
+#include "host/core/idle.h"
+
+namespace plenavo {
+namespace {
+
+bool IsRestricted(PDDoc doc) {
+  uint32_t security = 0;
+  host::SecurityState(doc, &security);
+  if (security & kSecurityOwner) return false;
+  const auto may = [doc](PDOperation operation) {
+    return host::CheckPermission(doc, kPermissionOnDocument, operation, nullptr) == 0;
+  };
+  return host::SecurityHandler(doc) != Intern("Standard") ||
+         !(may(kOperationAll) || (may(kOperationModify) && may(kOperationSave)));
+}
+
+// The same documents that the plug-in's dialog turns away.
+const char* Refusal(const Path& path, PDDoc doc) {
+  if (!HasExtension(path, ".pdf")) return "its name does not end in .pdf";
+  if (host::DocumentFlags(doc) & kDocWasRepaired) return "the file is damaged";
+  if (host::HoldsFormData(doc)) return "the document contains forms data";
+  if (IsRestricted(doc)) return "the document has restricted security permissions";
+  if (host::CheckFileAccess(host::FileOfDocument(doc), kFileRead | kFileWrite) != 0) {
+    return "the file or its folder is read-only";
+  }
+  return nullptr;
+}
+
+struct Job {
+  Session& session;
+  const std::string& name;
+  bool isOver = false;
+  bool hasFailed = false;
+};
+
+HXBool Report(float percent, SearchEIStatus status, void* data) {
+  Job& job = *static_cast<Job*>(data);
+  job.hasFailed = status == kEmbeddingFailed;
+  job.isOver = job.hasFailed || percent >= 100;
+  job.session.Console().ShowProgress(job.name + ": " + std::to_string(static_cast<int>(percent)) +
+                                     " %");
+  return !job.session.IsCancelled();
+}
+
+// Answers why it failed, when it did.
+std::optional<std::string> Embed(Session& session, const std::string& name, Path& path) {
+  const HeldDocument doc = OpenDocument(path);
+  if (const char* refusal = Refusal(path, doc.get())) return refusal;
+  Job job{session, name};
+  ForgetLastError();
+  if (search::EmbedIndex(doc.get(), Report, &job)) {
+    // The job cleans up after an error in its next steps.
+    while (Try([&] { IdleUntil([&] { return job.isOver; }); })) {
+    }
+    if (job.isOver && !job.hasFailed) return std::nullopt;
+  }
+  return LastErrorReason().empty() ? "the index could not be built" : LastErrorReason();
+}
+
+}  // namespace
+
+ExitStatus RunEmbed(const std::vector<std::string>& files) {
+  Session session;
+  if (!session.Start()) return session.Finish(kExitTrouble);
+  for (const std::string& name : files) {
+    if (session.IsCancelled()) break;
+    const std::unique_ptr<Path> path = MakeLocalPath(name);
+    session.SetSubject(name, path->Text());
+    const int problemsBefore = session.CountProblems();
+    std::optional<std::string> fault;
+    if (const auto error = Try([&] { fault = Embed(session, name, *path); })) fault = error->what();
+    // The plug-in may have given the reason already, in an alert.
+    if (fault && session.CountProblems() == problemsBefore) {
+      session.Problem(name, "cannot embed an index: " + *fault);
+    }
+  }
+  return session.Finish(kExitSuccess);
+}
+
+}  // namespace plenavo

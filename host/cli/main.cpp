@@ -1,0 +1,203 @@
+// The command line of plenavo, which stands in for the viewer's search window and menus.
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <limits>
+
+#include "host/cli/commands.h"
+#include "host/core/problems.h"
+
+namespace plenavo {
+namespace {
+
+constexpr char kOverview[] = R"(Examples:
+  plenavo search "linear model" manual.pdf
+  plenavo embed manual.pdf
+  plenavo indexes add library.pdx
+  plenavo dialog preferences
+
+'plenavo COMMAND --help' explains a command.)";
+
+constexpr char kSearchHelp[] = R"help(Conditions for --where:
+  author, title, subject, keywords, filename,
+  bookmarks, comments, xmp, exif, objects   =TEXT (contains) or !=TEXT
+  created, modified                         =, !=, < or > and a date, YYYY-MM-DD
+  manifest:NAME                             a field of a collection's members: text, date or number
+  field:NAME, tag:NAME                      a custom field or a structure tag, in index files only
+
+Examples:
+  plenavo search "linear model" manual.pdf         the phrase, also inside longer words
+  plenavo search --all "tide moon" library/        documents that hold both words
+  plenavo search --any -l "tide moon" library/     the names of those that hold either
+  plenavo search --boolean "tide and not (moon or sun)" library/
+  plenavo search -E "colou?r\s+\d+" manual.pdf
+  plenavo search -s -w -c NaN manual.pdf           count the pages with exactly this word
+  plenavo search --stem running manual.pdf         finds "runs" too
+  plenavo search --stem --language DEU Häuser buch.pdf
+  plenavo search --near=10 "tide moon" library/
+  plenavo search --no-ignore-diacritics résumé cv.pdf
+  plenavo search --ignore-width ＡＢＣ catalogue.pdf
+  plenavo search --in text,comments,attachments draft report.pdf
+  plenavo search --where author=Ripley --where 'modified>2020-01-31' model library/
+  plenavo search --start-page 200 --first model manual.pdf
+  plenavo search -m 10 --json --no-cache model library/
+
+A match prints as FILE:PAGE:context. The exit status is 0 with hits, 1 without, and 2 when
+anything went wrong.)help";
+
+const CLI::Validator kPositive = CLI::Range(1, std::numeric_limits<int32_t>::max()).description("");
+
+std::string NormalizeLanguage(std::string& code) {
+  std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::toupper(c); });
+  const bool isCode =
+      code.size() == 3 && std::ranges::all_of(code, [](char c) { return c >= 'A' && c <= 'Z'; });
+  return isCode ? "" : "expected three letters, such as DEU";
+}
+
+void AddExclusively(const std::vector<CLI::Option*>& options) {
+  for (size_t i = 0; i < options.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) options[i]->excludes(options[j]);
+  }
+}
+
+void AddMatchingOptions(CLI::App& search, SearchOptions& options) {
+  search.option_defaults()->group("Matching (by default a phrase, ignoring case)");
+  AddExclusively({
+      search.add_flag("--all", options.allWords, "Every word, anywhere in the document"),
+      search.add_flag("--any", options.anyWord, "Any of the words"),
+      search.add_flag("--boolean", options.boolean, "With and, or, not, ^ and parentheses"),
+      search.add_flag("-E,--regex", options.regex, "A regular expression"),
+  });
+  search.add_flag("-s,--case-sensitive", options.caseSensitive, "Tell upper from lower case");
+  search.add_flag("-w,--whole-words", options.wholeWords, "Never match inside a word");
+  search.add_flag("--stem", options.stem, "Match other forms of the words too");
+  search.add_flag("--near{0}", options.near, "All the words close together; --near=N for N words")
+      ->check(CLI::Range(0, std::numeric_limits<int32_t>::max()).description(""));
+  search.add_flag("--ignore-diacritics,!--no-ignore-diacritics", options.ignoreDiacritics,
+                  "Whether e matches é (default from the preferences)");
+  search.add_flag("--ignore-width,!--no-ignore-width", options.ignoreWidth,
+                  "Whether A matches Ａ (default from the preferences)");
+  search.add_option("--language", options.language, "The language of stems and messages")
+      ->type_name("CODE")
+      ->transform(CLI::Validator(NormalizeLanguage, ""));
+}
+
+void AddScopeOptions(CLI::App& search, SearchOptions& options) {
+  search.option_defaults()->group("Where to look");
+  search
+      .add_option("--in", options.kinds,
+                  "text (default), bookmarks, comments, info, xmp, signatures,\n"
+                  "exif, objects, manifest, attachments; with commas")
+      ->type_name("KINDS")
+      ->delimiter(',')
+      ->allow_extra_args(false);
+  search.add_option("--where", options.criteria, "Only documents that meet a condition (below)")
+      ->type_name("CONDITION")
+      ->allow_extra_args(false);
+  search.add_option("--start-page", options.startPage, "Begin at this page and wrap around")
+      ->type_name("N")
+      ->check(kPositive);
+  search.add_flag("--first", options.firstOnly, "Only the first page with hits of each document");
+  search
+      .add_option("-m,--max-documents", options.maxDocuments,
+                  "Stop after N documents with hits (default from the preferences)")
+      ->type_name("N")
+      ->check(kPositive);
+  search.add_flag("--no-cache", options.noCache, "Neither read nor fill the cache");
+}
+
+void AddOutputOptions(CLI::App& search, SearchOptions& options) {
+  search.option_defaults()->group("Output");
+  const auto add = [&](const char* names, ResultFormat format, const char* help) {
+    return search.add_flag_callback(
+        names, [&options, format] { options.format = format; }, help);
+  };
+  AddExclusively({
+      add("-l,--files-with-matches", ResultFormat::kFileNames, "Only the names of the documents"),
+      add("-c,--count", ResultFormat::kCounts, "FILE:N, the number of pages with hits"),
+      add("--json", ResultFormat::kJson, "A line for each page: file, page, hits, context, source"),
+  });
+}
+
+class CommandLine {
+ public:
+  CommandLine() {
+    app_.require_subcommand(1)->footer(kOverview);
+    AddSearch();
+    AddEmbed();
+    AddIndexes();
+    AddDialog();
+  }
+
+  int Run(int argc, char** argv) {
+    try {
+      app_.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+      return app_.exit(request);
+    } catch (const CLI::ParseError& error) {
+      PrintProblem("", std::string(error.what()) + " (see --help)");
+      return kExitTrouble;
+    }
+    return status_;
+  }
+
+ private:
+  void AddSearch() {
+    CLI::App& search = *app_.add_subcommand("search", "Search PDFs, folders and indexes");
+    search.add_option("WORDS", search_.words, "What to search for")->required()->type_name("");
+    search.add_option("PATH", search_.paths, "A PDF, a folder or a .pdx; none: the active indexes")
+        ->type_name("");
+    AddMatchingOptions(search, search_);
+    AddScopeOptions(search, search_);
+    AddOutputOptions(search, search_);
+    search.footer(kSearchHelp)->callback([this] { status_ = RunSearch(search_); });
+  }
+
+  void AddEmbed() {
+    CLI::App& embed = *app_.add_subcommand("embed", "Build an index and save it inside each PDF");
+    embed.add_option("FILE", files_, "The PDFs")->required()->type_name("");
+    embed.footer("Example:\n  plenavo embed manual.pdf");
+    embed.callback([this] { status_ = RunEmbed(files_); });
+  }
+
+  void AddIndexes() {
+    CLI::App& indexes = *app_.add_subcommand("indexes", "List or change the indexes to search");
+    const auto add = [&](const char* name, IndexAction action, const char* help) {
+      CLI::App& command = *indexes.add_subcommand(name, help);
+      command.callback([this, action] { indexAction_ = action; });
+      if (action != IndexAction::kList) command.add_option("PDX", file_)->required()->type_name("");
+    };
+    add("list", IndexAction::kList, "Show each index's state, path and title (the default)");
+    add("add", IndexAction::kAdd, "Put an index on the list and enable it");
+    add("remove", IndexAction::kRemove, "Take an index off the list");
+    add("enable", IndexAction::kEnable, "Search it when no path is given");
+    add("disable", IndexAction::kDisable, "Keep it listed, but do not search it");
+    indexes.require_subcommand(0, 1)->footer("Example:\n  plenavo indexes disable library.pdx");
+    indexes.callback([this] { status_ = RunIndexes(indexAction_, file_); });
+  }
+
+  void AddDialog() {
+    CLI::App& dialog = *app_.add_subcommand("dialog", "Open one of the plug-in's dialogs");
+    dialog.require_subcommand(1)->footer("Example:\n  plenavo dialog embed manual.pdf");
+    for (const char* name : {"indexes", "preferences"}) {
+      dialog.add_subcommand(name, std::string("Choose the search ") + name)->callback([this, name] {
+        status_ = RunDialog({name});
+      });
+    }
+    CLI::App& embed = *dialog.add_subcommand("embed", "Manage the index inside a PDF");
+    embed.add_option("FILE", file_)->required()->type_name("");
+    embed.callback([this] { status_ = RunDialog({"embed", file_}); });
+  }
+
+  CLI::App app_{"Full-text search in PDF files, with the Quelvix plug-in.", "plenavo"};
+  SearchOptions search_;
+  std::vector<std::string> files_;
+  std::string file_;
+  IndexAction indexAction_ = IndexAction::kList;
+  ExitStatus status_ = kExitSuccess;
+};
+
+}  // namespace
+}  // namespace plenavo
+
+int main(int argc, char** argv) { return plenavo::CommandLine().Run(argc, argv); }

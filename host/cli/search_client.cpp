@@ -1,0 +1,130 @@
+#include "host/cli/search_client.h"
+
+#include "host/api/search.h"
+#include "host/core/idle.h"
+#include "host/core/text.h"
+
+namespace plenavo {
+namespace {
+
+std::string QueryFault(int32_t engineStatus) {
+  constexpr int32_t kTermTooLong = -49;
+  return engineStatus == kTermTooLong
+             ? "a word of the query is too long for an index"
+             : "the query is malformed: check its operators and parentheses";
+}
+
+}  // namespace
+
+bool SearchClient::Run(_t_SrchQueryDataPriv record, const Starter& start) {
+  documentLimit_ = record.maxDocs;
+  record.maxDocs -= documentsWithHits_;
+  record.results = [](HXPathName path, HXFileSys, const _t_SearchPageHits* hits, int32_t isLast,
+                      HXBool indexFailed, void* client) {
+    if (!isLast) static_cast<SearchClient*>(client)->OnResults(path, hits, indexFailed);
+  };
+  record.status = [](SearchStatusCode code, void* first, void* second, void*, void* client) {
+    static_cast<SearchClient*>(client)->OnStatus(code, first, second);
+  };
+  hasEnded_ = false;
+  const SearchQueryKey key = start(&record, this);
+  if (key > 0) Await(key);
+  FinishReport();
+  return key > 0;
+}
+
+void SearchClient::Await(SearchQueryKey key) {
+  const auto isOver = [this] { return hasEnded_ || session_.IsCancelled(); };
+  // An error ends the job in which it arose. The query's other jobs go on.
+  for (int problemsBefore = session_.CountProblems();
+       const auto error = Try([&] { IdleUntil(isOver); });
+       problemsBefore = session_.CountProblems()) {
+    if (session_.CountProblems() == problemsBefore) session_.Problem("", error->what());
+  }
+  if (!hasEnded_) search::CancelQuery(key);
+}
+
+void SearchClient::CheckSoundness(PDDoc doc, const std::string& name) {
+  if (doc && host::DocumentFlags(doc) & kDocWasRepaired) {
+    Complain(name, "the file is damaged; only what could be recovered was searched");
+  }
+}
+
+void SearchClient::OnResults(Path* path, const _t_SearchPageHits* hits, bool indexFailed) {
+  if (!indexFailed) {
+    if (path && documentsWithHits_ < documentLimit_) ReportOn(*path).Add(hits);
+  } else if (path && HasExtension(*path, ".pdx")) {
+    Complain(NameOf(*path), IndexFault(*path).value_or(kIndexIsDamaged));
+  } else {
+    Complain(path ? NameOf(*path) : "", "its index could not be searched");
+  }
+}
+
+void SearchClient::OnStatus(SearchStatusCode code, void* first, void* second) {
+  switch (code) {
+    case kStatusQueryStarted: break;
+    case kStatusQueryEnded: hasEnded_ = true; break;
+    case kStatusQueryError: Complain("", QueryFault(*static_cast<int32_t*>(first))); break;
+    case kStatusQueryErrorText: Complain("", Utf8Of(static_cast<HXText>(first))); break;
+    default:
+      if (Path* path = static_cast<SearchDocument*>(first)->path) {
+        OnDocumentStatus(code, *path, second);
+      }
+  }
+}
+
+void SearchClient::OnDocumentStatus(SearchStatusCode code, Path& path, void* detail) {
+  switch (code) {
+    case kStatusDocStart: ReportOn(path); break;
+    case kStatusSearchingIndex: ReportOn(path).SetSource(Source::kIndex); break;
+    case kStatusDocProgress: OnProgress(*static_cast<SearchProgress*>(detail)); break;
+    case kStatusDocEnd:
+      FinishReport();
+      CheckSoundness(host::FindOpenDocument(path.FileSys(), &path), NameOf(path));
+      break;
+    case kStatusExtractionError:
+      Complain(NameOf(path),
+               "page " + std::to_string(*static_cast<int32_t*>(detail) + 1) + " could not be read");
+      break;
+    case kStatusMissingDoc: Complain(NameOf(path), "the indexed document is missing"); break;
+    case kStatusDocSkipped: OnSkipped(path); break;
+    default: break;
+  }
+}
+
+void SearchClient::OnProgress(const SearchProgress& progress) {
+  if (!report_) return;
+  report_->PrintPages();
+  if (!session_.Console().IsProgressDue()) return;
+  session_.Console().ShowProgress(report_->Name() + ": page " + std::to_string(progress.page + 1) +
+                                  " of " + std::to_string(progress.pageCount));
+}
+
+void SearchClient::OnSkipped(Path& path) {
+  // Nobody expects to search an attachment that does not claim to be a PDF.
+  if (!path.Local() && !HasExtension(path, ".pdf")) return;
+  const std::string lastReason = LastErrorReason();
+  Complain(NameOf(path), DocumentFault(path).value_or("could not be searched: " + lastReason));
+}
+
+DocumentReport& SearchClient::ReportOn(const Path& path) {
+  if (report_ && report_->IsAbout(path)) return *report_;
+  FinishReport();
+  return report_.emplace(options_, session_.Console(), path, NameOf(path));
+}
+
+void SearchClient::FinishReport() {
+  if (!report_) return;
+  report_->Finish();
+  if (report_->HasHits()) {
+    ++documentsWithHits_;
+    reported_.insert(report_->Name());
+  }
+  report_.reset();
+}
+
+void SearchClient::Complain(const std::string& name, const std::string& reason) {
+  if (complainedOf_.insert(name).second) session_.Problem(name, reason);
+}
+
+}  // namespace plenavo

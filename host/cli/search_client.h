@@ -1,0 +1,55 @@
+// The client of the plug-in's queries: it waits for each and turns its callbacks into output.
+
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "host/cli/document_report.h"
+
+namespace plenavo {
+
+class SearchClient {
+ public:
+  SearchClient(const SearchOptions& options, Session& session)
+      : options_(options), session_(session) {}
+
+  // Hands a record and the client's data to one of the plug-in's search entries.
+  using Starter = std::function<SearchQueryKey(_t_SrchQueryDataPriv* record, void* data)>;
+
+  // Runs one query to its end. False when the plug-in found nothing to search in.
+  bool Run(_t_SrchQueryDataPriv record, const Starter& start);
+
+  int32_t CountDocumentsWithHits() const { return documentsWithHits_; }
+  bool WasReportedOn(const std::string& name) const { return reported_.contains(name); }
+
+  // Says so when the document had to be repaired, since pages may be missing from it.
+  void CheckSoundness(PDDoc doc, const std::string& name);
+
+ private:
+  void OnResults(Path* path, const _t_SearchPageHits* hits, bool indexFailed);
+  void OnStatus(SearchStatusCode code, void* first, void* second);
+  void OnDocumentStatus(SearchStatusCode code, Path& path, void* detail);
+  void OnProgress(const SearchProgress& progress);
+  void OnSkipped(Path& path);
+
+  void Await(SearchQueryKey key);
+  DocumentReport& ReportOn(const Path& path);
+  void FinishReport();
+  // Each file gets one line, however much is wrong with it.
+  void Complain(const std::string& name, const std::string& reason);
+  std::string NameOf(const Path& path) const { return session_.NameFor(path.DisplayText()); }
+
+  const SearchOptions& options_;
+  Session& session_;
+  std::optional<DocumentReport> report_;
+  std::set<std::string> reported_;
+  std::set<std::string> complainedOf_;
+  int32_t documentsWithHits_ = 0;
+  int32_t documentLimit_ = 0;
+  bool hasEnded_ = false;
+};
+
+}  // namespace plenavo

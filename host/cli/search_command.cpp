@@ -1,0 +1,171 @@
+// plenavo search: picks the plug-in's entry for each path, and lets the cache fill afterwards.
+
+#include <stdexcept>
+
+#include "host/api/attachments.h"
+#include "host/api/search.h"
+#include "host/cli/query.h"
+#include "host/cli/search_client.h"
+#include "host/core/idle.h"
+#include "host/files/folders.h"
+#include "host/files/special_folders.h"
+#include "host/viewer/interface.h"
+
+namespace plenavo {
+namespace {
+
+class SearchCommand {
+ public:
+  SearchCommand(const SearchOptions& options, Session& session)
+      : options_(options), session_(session), query_(options), client_(options, session) {}
+
+  // Answers whether anything was found.
+  bool Run() {
+    SayIgnored(query_.IgnoredAnywhere());
+    if (options_.paths.empty()) Attempt("", [this] { SearchActiveIndexes(); });
+    for (const std::string& given : options_.paths) {
+      if (session_.IsCancelled() || IsAtLimit()) break;
+      Attempt(given, [&] { SearchPath(given); });
+    }
+    if (IsAtLimit()) {
+      const std::string limit = std::to_string(query_.Record().maxDocs);
+      session_.Note("", "stopped at the limit of documents with hits, " + limit + " (see -m)");
+    }
+    return client_.CountDocumentsWithHits() > 0;
+  }
+
+ private:
+  bool IsAtLimit() const { return client_.CountDocumentsWithHits() >= query_.Record().maxDocs; }
+
+  void Attempt(const std::string& given, const std::function<void()>& search) {
+    if (const auto error = Try(search)) session_.Problem(given, error->what());
+  }
+
+  void SayIgnored(const std::vector<std::string>& remarks) {
+    for (const std::string& remark : remarks) {
+      if (said_.insert(remark).second) session_.Note("", remark);
+    }
+  }
+
+  void SearchPath(const std::string& given) {
+    if (given.empty()) RaiseFileError(ENOENT);
+    const std::unique_ptr<Path> path = MakeLocalPath(given);
+    const bool isFolder = path->Properties().kind == kItemFolder;
+    if (!isFolder && HasExtension(*path, ".pdx")) return SearchIndex(*path, given);
+    session_.SetSubject(given, path->Text());
+    SayIgnored(query_.IgnoredInDocuments());
+    isFolder ? SearchFolder(*path, query_.Record()) : SearchDocument(*path, given);
+  }
+
+  void SearchFolder(Path& folder, const _t_SrchQueryDataPriv& record) {
+    client_.Run(record, [&, path = &folder](_t_SrchQueryDataPriv* query, void* data) {
+      return search::InFolders(&path, nullptr, 1, query_.Words(), query, data);
+    });
+  }
+
+  void SearchDocument(Path& path, const std::string& given) {
+    const HeldDocument doc = OpenDocument(path);
+    // Only a search of folders honours these.
+    const bool needsFolder = options_.boolean || query_.HasCriterion(kCriterionFileName);
+    if (!HasExtension(path, ".pdf")) {
+      if (needsFolder) {
+        session_.Note(given, "--boolean and filename are ignored: the name does not end in .pdf");
+      }
+      SearchInViewer(path);
+    } else if (needsFolder) {
+      SearchThroughFolder(path, doc.get());
+    } else {
+      client_.Run(query_.Record(), [&](_t_SrchQueryDataPriv* query, void* data) {
+        return search::InDocument(doc.get(), query_.Words(), query, data);
+      });
+    }
+    client_.CheckSoundness(doc.get(), given);
+    if (options_.format == ResultFormat::kCounts && !client_.WasReportedOn(given)) {
+      PrintCount(session_.Console(), given, 0);
+    }
+  }
+
+  // The plug-in takes a file for a PDF by its name, unless the viewer shows it.
+  void SearchInViewer(Path& path) {
+    QVDoc shown = host::OpenInViewer(&path, nullptr, nullptr, nullptr);
+    client_.Run(query_.Record(), [&](_t_SrchQueryDataPriv* query, void* data) {
+      return search::InActiveDocument(shown, query_.Words(), query, data);
+    });
+  }
+
+  void SearchThroughFolder(Path& path, PDDoc doc) {
+    _t_SrchQueryDataPriv record = query_.Record();
+    HXPathName refinePath = &path;
+    // A refine path would shut the file's attachments out.
+    if (!(record.where & kWhereAttachments) &&
+        !host::IsCollection(host::CollectionOfDocument(doc))) {
+      record.refineCount = 1;
+      record.refinePaths = &refinePath;
+    }
+    const ListingFocus focus(*path.Local());
+    SearchFolder(*MakeLocalPath(path.Local()->parent_path()), record);
+  }
+
+  void SearchIndex(Path& definition, const std::filesystem::path& given) {
+    if (const auto fault = IndexFault(definition)) Raise(kErrorBadDocument, *fault);
+    session_.SetSubject(given.parent_path(), definition.Local()->parent_path());
+    SayIgnored(query_.IgnoredInIndexes());
+    const bool hasRun = client_.Run(
+        query_.Record(), [&, path = &definition](_t_SrchQueryDataPriv* query, void* data) {
+          return search::InIndexes(&path, nullptr, 1, query_.Words(), query, data);
+        });
+    if (!hasRun) Raise(kErrorBadDocument, kIndexIsDamaged);
+  }
+
+  void SearchActiveIndexes() {
+    SayIgnored(query_.IgnoredInIndexes());
+    const bool hasRun = client_.Run(query_.Record(), [&](_t_SrchQueryDataPriv* query, void* data) {
+      return search::InActiveIndexes(query_.Words(), query, data);
+    });
+    if (!hasRun) Raise(kErrorGeneral, "no index is active: name a PDF, a folder or a .pdx");
+  }
+
+  const SearchOptions& options_;
+  Session& session_;
+  Query query_;
+  SearchClient client_;
+  std::set<std::string> said_;
+};
+
+void ApplySettings(const SearchOptions& options) {
+  if (options.noCache) UsePrivateCache();
+  if (options.language.empty()) return;
+  SetInterfaceLanguage(options.language);
+  // A cached index holds the stems of the language in which it was built.
+  if (options.language != "ENU") UseCacheSubfolder(options.language);
+}
+
+void FillCache(Session& session) {
+  session.Console().CloseOutput();
+  if (!IsCacheLasting()) return;
+  // The results are out, and a document that cannot be cached is merely searched again.
+  Try([&] {
+    IdleUntil([&] {
+      session.Console().ShowProgress("Filling the cache for the next search (Ctrl-C skips it)");
+      return session.IsCancelled();
+    });
+  });
+}
+
+}  // namespace
+
+ExitStatus RunSearch(const SearchOptions& options) {
+  Session session;
+  ApplySettings(options);
+  if (!session.Start()) return session.Finish(kExitTrouble);
+  bool hasHits = false;
+  try {
+    hasHits = SearchCommand(options, session).Run();
+  } catch (const std::invalid_argument& fault) {
+    session.Problem("", fault.what());
+  }
+  FillCache(session);
+  return session.Finish(hasHits ? kExitSuccess : kExitNoHits);
+}
+
+}  // namespace plenavo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <strings.h>
+
+#include "support/files/path_name.h"
+
+namespace quelvix {
+
+// Goes by the extension, in any case.
+inline bool IsDefinitionFile(const CHXPathName& path) {
+  return strcasecmp(path.getExtension().c_str(), "pdx") == 0;
+}
+
+}  // namespace quelvix

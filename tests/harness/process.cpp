@@ -1,0 +1,68 @@
+#include "tests/harness/process.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "host/files/special_folders.h"
+#include "tests/harness/host_test.h"
+
+namespace harness {
+namespace {
+
+constexpr int kCannotRun = 127;
+constexpr int kFirstSignalStatus = 128;
+
+std::string Contents(const plenavo::Descriptor& file) {
+  return ReadFile("/proc/self/fd/" + std::to_string(file.Get()));
+}
+
+}  // namespace
+
+Process::Process(const std::vector<std::string>& command, const std::function<void()>& prepare)
+    : out_(memfd_create("out", MFD_CLOEXEC)), err_(memfd_create("err", MFD_CLOEXEC)), id_(fork()) {
+  if (id_ != 0) return;
+  dup2(out_.Get(), STDOUT_FILENO);
+  dup2(err_.Get(), STDERR_FILENO);
+  // A shell starts what it runs in the background with this signal ignored.
+  std::signal(SIGINT, SIG_DFL);
+  if (prepare) prepare();
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  std::perror(argv[0]);
+  _exit(kCannotRun);
+}
+
+Process::~Process() {
+  if (id_ <= 0) return;
+  Signal(SIGKILL);
+  Wait();
+}
+
+void Process::Signal(int signal) const {
+  if (id_ > 0) kill(id_, signal);
+}
+
+Outcome Process::Wait() {
+  int status = 0;
+  waitpid(std::exchange(id_, 0), &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : kFirstSignalStatus + WTERMSIG(status),
+          Contents(out_), Contents(err_)};
+}
+
+std::vector<std::string> Plenavo(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), plenavo::ApplicationFolder() / "bin" / "plenavo");
+  return arguments;
+}
+
+Outcome RunProgram(const std::vector<std::string>& command) { return Process(command).Wait(); }
+
+Outcome RunPlenavo(std::vector<std::string> arguments) {
+  return RunProgram(Plenavo(std::move(arguments)));
+}
+
+}  // namespace harness
