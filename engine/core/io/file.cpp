@@ -67,7 +67,12 @@ bool FileClassT::Delete() {
 bool FileClassT::Rename(const std::string& newName) { return Close() && master_.Rename(newName); }
 
 uint32_t FileClassT::GetLength() {
-  return std::max(master_.Length(), window_.HoldsWrittenBytes() ? window_.Position() : 0);
+  return std::max(master_.Length().value_or(0), window_.HoldsWrittenBytes() ? window_.Position() : 0);
+}
+
+bool FileClassT::SeekEnd() {
+  const std::optional<uint32_t> length = Flush() ? master_.Length() : std::nullopt;
+  return length && Seek(*length);
 }
 
 bool FileClassT::Truncate(uint32_t length) {

@@ -64,7 +64,7 @@ class FileClassT {
   uint32_t GetPosition() const { return IsOpen() ? window_.Position() : 0; }
   bool Seek(uint32_t offset) { return IsOpen() && window_.Seek(offset); }
   bool SeekBeginning() { return Seek(0); }
-  bool SeekEnd() { return Flush() && Seek(GetLength()); }
+  bool SeekEnd();
 
   // True only when all the bytes were read.
   bool Read(void* buffer, uint32_t count) {

@@ -69,14 +69,15 @@ bool MasterFile::Rename(const std::string& newName) {
   return true;
 }
 
-uint32_t MasterFile::Length() {
-  uint64_t length = 0;
+std::optional<uint32_t> MasterFile::Length() {
+  std::optional<uint64_t> length;
   if (IsOpen()) {
-    length = file_.Length().value_or(0);
+    length = file_.Length();
   } else if (struct stat facts{}; ::stat(name_.c_str(), &facts) == 0) {
     length = facts.st_size;
   }
-  return static_cast<uint32_t>(std::min<uint64_t>(length, std::numeric_limits<uint32_t>::max()));
+  if (!length) return std::nullopt;
+  return static_cast<uint32_t>(std::min<uint64_t>(*length, std::numeric_limits<uint32_t>::max()));
 }
 
 bool MasterFile::Write(uint32_t offset, ByteView bytes) {

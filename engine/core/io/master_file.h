@@ -36,8 +36,8 @@ class MasterFile {
   bool Remove();
   bool Rename(const std::string& newName);
 
-  // 0 when the file cannot be measured. What lies beyond 32-bit positions does not count.
-  uint32_t Length();
+  // What lies beyond 32-bit positions does not count.
+  std::optional<uint32_t> Length();
 
   std::optional<uint32_t> Read(uint32_t offset, std::span<uint8_t> buffer) {
     return file_.Read(offset, buffer);

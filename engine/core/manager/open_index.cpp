@@ -62,12 +62,12 @@ void OpenIndex::CopyPartition(FileClassT& partition, uint32_t* progress, uint32_
   mainFile.AppendPartition(OpenPartitionFile(partition, kIxFileNotFound), copy, deleted);
 }
 
-// A session's partition file stays on disk once the index refers to it, and not otherwise.
+// A session's partition file stays even after a failure, as the header may have reached the disk.
 void OpenIndex::AppendLocation(const std::string& name, TemporaryFile partition) {
   const std::string record = locations.RecordOf(name);
   const auto write = [&](FileClassT& file) { Require(file.Write(AsBytes(record)), kIxWriteError); };
-  mainFile.AppendPartition(static_cast<uint32_t>(record.size()), write, deleted);
   Keep(std::move(partition));
+  mainFile.AppendPartition(static_cast<uint32_t>(record.size()), write, deleted);
   TakeUpNewPartition();
 }
 

@@ -126,8 +126,10 @@ void OptimizationControl::ReplaceInMainFile(const MergedSpan& span,
   std::vector<Piece> pieces;
   for (const auto& reader : index_.partitions.Readers()) {
     const uint32_t number = reader->Number();
-    if (number == span.first && span.file)
-      pieces.push_back({*span.file, 0, span.file->GetLength()});
+    if (number == span.first && span.file) {
+      Require(span.file->SeekEnd(), kIxSeekError);
+      pieces.push_back({*span.file, 0, span.file->GetPosition()});
+    }
     if (number < span.first || number >= span.first + span.count) {
       pieces.push_back({reader->File(), reader->Start(), reader->Header().length});
     }
