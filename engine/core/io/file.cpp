@@ -67,7 +67,8 @@ bool FileClassT::Delete() {
 bool FileClassT::Rename(const std::string& newName) { return Close() && master_.Rename(newName); }
 
 uint32_t FileClassT::GetLength() {
-  return std::max(master_.Length().value_or(0), window_.HoldsWrittenBytes() ? window_.Position() : 0);
+  return std::max(master_.Length().value_or(0),
+                  window_.HoldsWrittenBytes() ? window_.Position() : 0);
 }
 
 bool FileClassT::SeekEnd() {

@@ -56,29 +56,29 @@ TEST_F(IndexerTest, WritesEveryByteOfASmallPartition) {
                                         kIxParamFixedRecordId};
   TestIndex index(folder_, {.params = params, .fixedSize = 2});
   index.Add({"a b a", "b"});
-  const Bytes header = Hex(
-      "2A4F8399 0001 0002 0001"
-      "05C7A3E0 0000000000000280 0000000000002000 00000001 00000001 00001000 00000001 00000002"
-      "000000000000228C 0000000000000001 00000002 0001"  // The word data, 2 keys, weights.
-      "0000000000002295 0000000000000007"                // The record table.
-      "000000000000229C 0000000000000008"                // The weights,
-      "3F800000 40000000 3F8058D8"                       // their range and their step.
-      "000000000000228D 00000001 00000002"               // The word counts, 2 records.
-      "0000 0000000000000000 00000000 000F 000F 000F 1000"
-      "00000000000022A4 00000000000022B0 0000000000000000 00000000"  // Record data.
-      "00000000000022B6 0000000000000000 00000002"                   // Identifiers.
-      "00000895");
+  const Bytes header =
+      Hex("2A4F8399 0001 0002 0001"
+          "05C7A3E0 0000000000000280 0000000000002000 00000001 00000001 00001000 00000001 00000002"
+          "000000000000228C 0000000000000001 00000002 0001"  // The word data, 2 keys, weights.
+          "0000000000002295 0000000000000007"                // The record table.
+          "000000000000229C 0000000000000008"                // The weights,
+          "3F800000 40000000 3F8058D8"                       // their range and their step.
+          "000000000000228D 00000001 00000002"               // The word counts, 2 records.
+          "0000 0000000000000000 00000000 000F 000F 000F 1000"
+          "00000000000022A4 00000000000022B0 0000000000000000 00000000"  // Record data.
+          "00000000000022B6 0000000000000000 00000002"                   // Identifiers.
+          "00000895");
   const Bytes leaf = Joined({Hex("01 02 4861 03"), Bits("1 1 0100 010 0"), Bits("1 1 1 0100"),
                              Hex("02 01 62 04"), Bits("1 0100 1 010 0"), Bits("0 1 1 0100 1 1 1")});
-  const Bytes sections = Hex(
-      "0002"                        // The keys on the leaf.
-      "00"                          // Word data.
-      "00000003 00000001"           // Word counts.
-      "2A 94 08 11 7F E0 00"        // The record table.
-      "40000000 3F800000"           // Weights.
-      "00000000 00000005 00000006"  // Where the data lie.
-      "6120622061 62"               // The data.
-      "6100 6200");                 // Identifiers.
+  const Bytes sections =
+      Hex("0002"                        // The keys on the leaf.
+          "00"                          // Word data.
+          "00000003 00000001"           // Word counts.
+          "2A 94 08 11 7F E0 00"        // The record table.
+          "40000000 3F800000"           // Weights.
+          "00000000 00000005 00000006"  // Where the data lie.
+          "6120622061 62"               // The data.
+          "6100 6200");                 // Identifiers.
   const Bytes expected = Joined({Padded(header, 642), Hex("00000000000022BA"), Padded(leaf, 4096),
                                  Padded(Hex("00 02 4861 00000000"), 4096), sections});
   const Bytes body = Body(index);

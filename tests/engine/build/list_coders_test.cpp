@@ -92,9 +92,9 @@ TEST_F(ListCodersTest, RecordTablePadsEverySegmentToTheLongest) {
 
   std::string segment;
   for (int i = 0; i < 16; ++i) segment += "1 00000000";
-  EXPECT_EQ(Table(std::vector<DocWeightInfoT>(17, {4, 1}), {4, 4}),
-            Bits("00010000010000 001010000 00100000 001010001" + segment + "1" +
-                 std::string(143, '0')));
+  EXPECT_EQ(
+      Table(std::vector<DocWeightInfoT>(17, {4, 1}), {4, 4}),
+      Bits("00010000010000 001010000 00100000 001010001" + segment + "1" + std::string(143, '0')));
 }
 
 TEST(WeightCodeTest, IsLogarithmicAndAlwaysAByte) {

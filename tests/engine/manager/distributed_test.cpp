@@ -75,7 +75,8 @@ TEST_F(DistributedTest, WhatCouldNotBeLoadedAgainIsNotAppended) {
 TEST_F(DistributedTest, NameThatLeadsOutOfTheBaseDirectoryIsRefused) {
   index_.Add({"a"});
   const std::string inner = folder_.Path("temporary/");
-  for (const std::string& name : {std::string("../p1"), std::string("./../p1"), folder_.Path("p1")}) {
+  for (const std::string& name :
+       {std::string("../p1"), std::string("./../p1"), folder_.Path("p1")}) {
     Locations().WritePartitionLocation(0, name);
     Call(ixEndRetrievalSession, index_.Manager());
     Call(ixSetBaseDistributedIndexDirectory, index_.Manager(), inner.c_str());

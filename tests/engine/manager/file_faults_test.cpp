@@ -21,7 +21,8 @@ using Change = std::function<int32_t(TestIndex&, const ScratchFolder&)>;
 
 bool Fails(Fault fault, int sinceFirst, std::string_view call) {
   if (sinceFirst < 0) return false;
-  return sinceFirst == 0 || fault == Fault::kDeath || (fault == Fault::kFullDisk && call == "pwrite");
+  return sinceFirst == 0 || fault == Fault::kDeath ||
+         (fault == Fault::kFullDisk && call == "pwrite");
 }
 
 int32_t AddPartition(TestIndex& index, const ScratchFolder& folder) {

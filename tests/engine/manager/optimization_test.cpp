@@ -50,8 +50,9 @@ class EveryIndexTest : public OptimizationTest,
   IndexShape Shape() const {
     const auto [type, storage, fixed] = GetParam();
     if (fixed) return {type, {storage, kIxParamFixedRecordData, kIxParamFixedRecordId}, 1500};
-    return {type,
-            {storage, kIxParamVariableRecordData, kIxParamVariableRecordId, kIxParamRelevanceMode1}};
+    return {
+        type,
+        {storage, kIxParamVariableRecordData, kIxParamVariableRecordId, kIxParamRelevanceMode1}};
   }
 };
 
@@ -84,10 +85,10 @@ TEST_P(EveryIndexTest, MergedPartitionEqualsOneBuiltFromTheSurvivors) {
   EXPECT_EQ(HitsOf(index, "late"), std::to_string(survivors.size() + 1) + ".1");
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryIndexTest,
-                         testing::Combine(testing::Values(kIxRecordIndex, kIxWordIndex, kIxIdfIndex),
-                                          testing::Values(kIxParamSingleFile, kIxParamDistributed),
-                                          testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(
+    , EveryIndexTest,
+    testing::Combine(testing::Values(kIxRecordIndex, kIxWordIndex, kIxIdfIndex),
+                     testing::Values(kIxParamSingleFile, kIxParamDistributed), testing::Bool()));
 
 TEST_F(OptimizationTest, NumbersSurviveAndSoDoesALastRecordWithoutWords) {
   TestIndex index(folder_);
