@@ -22,3 +22,12 @@ function(add_host_tests name)
   # The host looks for a linked plug-in's resources in the program itself.
   set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
 endfunction()
+
+# export_by_name(LIBRARY SYMBOL...) makes whatever links a static library keep and export symbols
+# that nothing refers to, because they are found with dlsym.
+function(export_by_name library)
+  foreach(symbol IN LISTS ARGN)
+    target_link_options(${library} INTERFACE
+                        LINKER:--undefined=${symbol},--export-dynamic-symbol=${symbol})
+  endforeach()
+endfunction()

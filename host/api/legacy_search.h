@@ -26,8 +26,9 @@ struct LegacySearchResult {
 struct LegacyIndexInfo {
   HXText title;
   HXText description;
-  HXDate created;
   HXDate lastBuilt;
+  HXDate created;
+  int32_t documentCount;
 };
 
 namespace legacy {

@@ -68,6 +68,8 @@ HOST_CALL(kHXExtra, 94, ClearText, void(HXText text));
 HOST_CALL(kHXExtra, 39, ReplaceInText, void(HXText text, HXText what, HXText by));
 HOST_CALL(kHXExtra, 40, ReplacePlaceholder, void(HXText text, const char* placeholder, HXText by));
 HOST_CALL(kHXExtra, 141, FilterText, void(HXText text, HXTextFilter filter));
+// Makes every CR, and every CR LF, one LF.
+HOST_CALL(kHXExtra, 91, NormalizeLineEnds, void(HXText text));
 // Two letters, the first in the high byte.
 HOST_CALL(kHXExtra, 31, SetTextCountry, void(HXText text, uint16_t country));
 HOST_CALL(kHXExtra, 33, SetTextLanguage, void(HXText text, uint16_t language));

@@ -20,10 +20,6 @@ struct HFTServerRec {
 namespace plenavo {
 namespace {
 
-[[noreturn]] void RaiseMissing(const char* callName) {
-  Raise(kErrorNotProvided, std::string("the host does not provide ") + callName);
-}
-
 class FunctionTable : public HFTRec {
  public:
   explicit FunctionTable(uint32_t version)
@@ -107,6 +103,10 @@ HFT NewFilledTable(HFTServer /*server*/, const HFTDescription* description) {
 }
 
 }  // namespace
+
+void RaiseMissing(const char* callName) {
+  Raise(kErrorNotProvided, std::string("the host does not provide ") + callName);
+}
 
 void ServeTable(const host::Table& table, uint32_t version) {
   FunctionTable& served = NewTable(version, 0);

@@ -9,6 +9,9 @@
 
 namespace plenavo {
 
+// What a call to an entry that nobody has filled comes to.
+[[noreturn]] void RaiseMissing(const char* callName);
+
 // Starts serving an empty table. The host's own code may call through it from then on.
 void ServeTable(const host::Table& table, uint32_t version);
 void WithdrawTable(std::string_view name);

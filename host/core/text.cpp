@@ -160,6 +160,10 @@ void ProvideEditingCalls() {
     ReplaceAll(text, FromUtf8(Terminated(placeholder)), std::u16string(UnitsOf(by)));
   });
   Provide(host::FilterText, Filter);
+  Provide(host::NormalizeLineEnds, [](HXText text) {
+    ReplaceAll(text, u"\r\n", u"\n");
+    ReplaceAll(text, u"\r", u"\n");
+  });
   Provide(host::SetTextCountry, [](HXText text, uint16_t country) { text->country = country; });
   Provide(host::SetTextLanguage, [](HXText text, uint16_t language) { text->language = language; });
 }

@@ -22,7 +22,10 @@
 #include "host/viewer/alerts.h"
 #include "host/viewer/cabinet.h"
 #include "host/viewer/interface.h"
+#include "host/viewer/preference_panels.h"
 #include "host/viewer/preferences.h"
+#include "host/viewer/resources.h"
+#include "host/viewer/suites.h"
 #include "host/viewer/viewer_documents.h"
 
 namespace plenavo {
@@ -71,6 +74,9 @@ void ProvideCalls() {
   ProvideAlertCalls();
   ProvideViewerDocCalls();
   ProvideInterfaceCalls();
+  ProvideSuiteCalls();
+  ProvideResourceCalls();
+  ProvidePanelCalls();
 }
 
 void Require(bool succeeded, const std::string& reason) {

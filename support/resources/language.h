@@ -21,7 +21,6 @@ class StKVXResourceContext {
   StKVXResourceContext& operator=(const StKVXResourceContext&) = delete;
 
  private:
-  void* module_;
   void* savedContext_;
 };
 
