@@ -21,6 +21,15 @@ constexpr size_t kMaxFieldNameLength = 120;
 constexpr size_t kMaxFinalNameLength = 2048;
 constexpr double kCompressedShare = 0.88;
 
+WordTypeT WordOf(std::string_view key) {
+  Require(key.size() <= kMaxKeyLength, kIxBadKeyLength);
+  WordTypeT word = {.length = static_cast<uint8_t>(key.size())};
+  std::ranges::copy(key, word.text);
+  return word;
+}
+
+RunValues ValuesOf(const WordTypeT& word) { return std::to_array(word.values); }
+
 std::unique_ptr<MFileT> CreateRunFile() {
   auto runs = std::make_unique<MFileT>();
   Require(runs->Open(OpenMode::kCreate), kIxGeneralError);
@@ -104,34 +113,33 @@ IndexerT::Session& IndexerT::Running() {
   return *session_;
 }
 
-void IndexerT::IndexKey(std::string_view key, uint32_t flags, const RunValues& values) {
+inline void IndexerT::IndexKey(const WordTypeT& key, uint32_t flags) {
   RunBuilderT& builder = Running().builder;
-  Require(key.size() <= kMaxKeyLength, kIxBadKeyLength);
   RunBuilderT::Result result = builder.IndexWord(key, flags);
   if (result == RunBuilderT::Result::kTableFull) {
-    builder.EndIndexRun(values);
+    builder.EndIndexRun(ValuesOf(key));
     result = builder.IndexWord(key, flags);
     Require(result != RunBuilderT::Result::kTableFull, kIxGeneralError);
   }
-  if (result == RunBuilderT::Result::kRunFull) builder.EndIndexRun(values);
+  if (result == RunBuilderT::Result::kRunFull) builder.EndIndexRun(ValuesOf(key));
 }
 
-void IndexerT::IndexWordSpecial(std::string_view key, uint32_t flags, const RunValues& values) {
-  if (key.empty()) return;
-  IndexKey(key, flags, values);
+void IndexerT::IndexWordSpecial(const WordTypeT& word, uint32_t flags) {
+  if (word.length == 0) return;
+  IndexKey(word, flags);
   session_->wordsIndexed = true;
   if (session_->weightFile && !(flags & (kIxWordOncePerRun | kIxWordSamePosition))) {
-    session_->weights.AddWordForDocumentWeight(key);
+    session_->weights.AddWordForDocumentWeight(AsText({word.text, word.length}));
   }
 }
 
 void IndexerT::StartField(std::string_view name) {
-  if (!name.empty() && name.size() <= kMaxFieldNameLength) IndexKey(name, 0);
+  if (!name.empty() && name.size() <= kMaxFieldNameLength) IndexKey(WordOf(name), 0);
 }
 
 void IndexerT::IndexRecordID(std::string_view id) {
   Require(!id.empty() && id.size() <= kIxMaxIndexedRecordIdLength, kIxBadKeyLength);
-  IndexWordSpecial(kRecordIdKeyType + std::string(id), kIxWordSamePosition);
+  IndexWordSpecial(WordOf(kRecordIdKeyType + std::string(id)), kIxWordSamePosition);
 }
 
 void IndexerT::IndexNumber(std::string_view field, uint32_t value) {
@@ -139,14 +147,14 @@ void IndexerT::IndexNumber(std::string_view field, uint32_t value) {
 }
 
 void IndexerT::IndexNumberInfo(std::string_view field, uint32_t level, uint32_t value) {
-  IndexKey(NumberKey(field, level, NumberBlockStart(level, value)),
+  IndexKey(WordOf(NumberKey(field, level, NumberBlockStart(level, value))),
            level == 1 ? 0 : kIxWordSamePosition);
 }
 
-void IndexerT::IncrementRecord(const RunValues& values) {
+void IndexerT::IncrementRecord(const WordTypeT* scratch) {
   Session& session = Running();
   session.weights.CalculateDocumentWeight(session.options.Relevance());
-  const bool hadKeys = session.builder.IncrementRecord(values);
+  const bool hadKeys = session.builder.IncrementRecord(scratch ? ValuesOf(*scratch) : RunValues());
   ++session.record;
   Require(hadKeys, kIxEmptyRecord);
 }

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "engine/build/compressor/index_compressor.h"
-#include "engine/build/runs/run_format.h"
 #include "engine/core/base/bytes.h"
 #include "engine/core/base/status.h"
 #include "engine/core/format/index_options.h"
 #include "engine/core/io/temporary_file.h"
+#include "engine/zephrel.h"
 
 namespace zephrel {
 
@@ -30,12 +30,9 @@ class IndexerT {
 
   void StartTextIndexingSession(const IndexingOptionsT& options);
 
-  // The key has its type byte. The flags are those of ixIndexWordSpecial, and the values go into
-  // the run log when the key ends a run.
-  void IndexWord(std::string_view key, const RunValues& values = {}) {
-    IndexWordSpecial(key, 0, values);
-  }
-  void IndexWordSpecial(std::string_view key, uint32_t flags, const RunValues& values = {});
+  // The word has its type byte. The flags are those of ixIndexWordSpecial.
+  void IndexWord(const WordTypeT& word) { IndexWordSpecial(word, 0); }
+  void IndexWordSpecial(const WordTypeT& word, uint32_t flags);
 
   // A name that is empty or too long is ignored.
   void StartField(std::string_view name);
@@ -44,8 +41,9 @@ class IndexerT {
   void IndexRecordID(std::string_view id);
   void IndexNumber(std::string_view field, uint32_t value);
 
-  // Throws kIxEmptyRecord after a record without keys, which counts all the same.
-  void IncrementRecord(const RunValues& values = {});
+  // Throws kIxEmptyRecord after a record without keys, which counts all the same. The word
+  // may be null.
+  void IncrementRecord(const WordTypeT* scratch);
 
   void StoreRecordData(ByteView data);
   void StoreMoreRecordData(ByteView data);
@@ -73,7 +71,7 @@ class IndexerT {
   struct Session;
 
   Session& Running();
-  void IndexKey(std::string_view key, uint32_t flags, const RunValues& values = {});
+  void IndexKey(const WordTypeT& key, uint32_t flags);
   void IndexNumberInfo(std::string_view field, uint32_t level, uint32_t value);
   void WritePartition(IndexCompressorT& compressor, uint32_t* progress, uint32_t range,
                       Status status);

@@ -79,13 +79,13 @@ void MergeT::LoadRuns(uint32_t first, uint32_t count) {
 }
 
 void MergeT::ProcessRuns(Status status) {
-  const RunTournament::Winner& smallest = tournament_.GetSmallestRun();
-  while (smallest.run) {
-    bytesProcessed_ += smallest.run->WriteWord(smallest.merged);
-    for (uint32_t left = smallest.mergeCount; left > 0; --left) {
+  while (RunT* first = tournament_.GetSmallestRun()) {
+    bytesProcessed_ += first->WriteWord(tournament_.MergedCounts());
+    for (uint32_t left = tournament_.MergeCount(); left > 0; --left) {
       status.Checkpoint();
-      bytesProcessed_ += smallest.run->WriteIndex();
-      if (smallest.run->ReadWord()) {
+      RunT& run = *tournament_.GetSmallestRun();
+      bytesProcessed_ += run.WriteIndex();
+      if (run.ReadWord()) {
         tournament_.HeapReInsertKey();
       } else {
         tournament_.HeapDeleteLastKey();

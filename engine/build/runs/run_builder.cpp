@@ -1,7 +1,6 @@
 #include "engine/build/runs/run_builder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -17,23 +16,20 @@ namespace {
 
 constexpr uint16_t kLastRecordOfRun = std::numeric_limits<uint16_t>::max();
 constexpr uint32_t kLargestKeyArea = std::numeric_limits<uint16_t>::max();
+constexpr uint64_t kMostOccurrences = std::numeric_limits<uint32_t>::max();
 constexpr uint32_t kLargestCount = 49152;
 
-// Reads eight bytes at a time, the last of them overlapping the ones before.
-uint32_t Hash(ByteView key) {
+uint32_t Hash(const SortKey& key) {
   constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
-  const uint8_t* bytes = key.data();
-  const size_t size = key.size();
-  uint64_t hash = size;
-  const auto mix = [&](uint64_t piece) { hash = (std::rotl(hash, 32) ^ piece) * kMultiplier; };
-  if (size >= sizeof(uint64_t)) {
-    const size_t last = size - sizeof(uint64_t);
-    for (size_t at = 0; at < last; at += sizeof(uint64_t)) mix(LoadNative<uint64_t>(bytes + at));
-    mix(LoadNative<uint64_t>(bytes + last));
-  } else {
-    for (const uint8_t byte : key) mix(byte);
+  const auto mix = [](uint64_t hash, uint64_t piece) {
+    const auto product = SortKey::Head{hash ^ piece} * kMultiplier;
+    return static_cast<uint64_t>(product ^ product >> 64);
+  };
+  uint64_t hash = mix(mix(0, key.GetHead() >> 64), key.GetHead());
+  for (uint32_t end = key.Length(); end > SortKey::kShortLength; end -= sizeof(uint64_t)) {
+    hash = mix(hash, LoadNative<uint64_t>(key.Bytes() + end - sizeof(uint64_t)));
   }
-  return static_cast<uint32_t>(hash >> 48);
+  return static_cast<uint32_t>(hash);
 }
 
 }  // namespace
@@ -53,57 +49,67 @@ WorkAreas RunBuilderT::SetBuffers(WorkAreas areas) {
   return areas;
 }
 
-RunBuilderT::Result RunBuilderT::IndexWord(std::string_view key, uint32_t flags) {
+RunBuilderT::Result RunBuilderT::IndexWord(const WordTypeT& word, uint32_t flags) {
+  const SortKey key(word.text, word.length);
   uint16_t* slot = FindSlot(key);
   if (!slot) return Result::kTableFull;
   if (!(flags & kIxWordSamePosition) || position_ == 0) ++position_;
   if (*slot == 0) {
     *slot = AddKey(key, flags & kIxWordOncePerRun);
   } else if (!(flags & kIxWordOncePerRun)) {
-    AddOccurrence(&keys_[*slot]);
+    AddOccurrence(HeaderAt(*slot));
   }
   const bool full = nodes_.Full() || keys_.size() - keysEnd_ < kKeyHeaderSize + kIxKeyBufferSize;
   return full ? Result::kRunFull : Result::kAdded;
 }
 
+inline SortKey RunBuilderT::KeyAt(uint32_t offset) const {
+  const uint8_t* key = &keys_[offset + kKeyHeaderSize];
+  return {key + 1, key[0]};
+}
+
+inline RunBuilderT::KeyHeader& RunBuilderT::HeaderAt(size_t offset) const {
+  return *reinterpret_cast<KeyHeader*>(&keys_[offset]);
+}
+
+inline RunBuilderT::KeyHeader& RunBuilderT::HeaderOf(const SortKey& key) const {
+  return HeaderAt(key.Bytes() - keys_.data() - 1 - kKeyHeaderSize);
+}
+
 // The key's slot or a free one; null when there is neither within half of the table.
-inline uint16_t* RunBuilderT::FindSlot(std::string_view key) {
+inline uint16_t* RunBuilderT::FindSlot(const SortKey& key) {
   const size_t mask = table_.size() - 1;
-  size_t slot = Hash(AsBytes(key));
+  size_t slot = Hash(key);
   for (size_t probe = 0; probe <= mask / 2; ++probe) {
     slot = (slot + probe) & mask;
-    if (table_[slot] == 0) return &table_[slot];
-    const uint8_t* known = &keys_[table_[slot] + kKeyHeaderSize];
-    if (AsText({known + 1, known[0]}) == key) return &table_[slot];
+    if (table_[slot] == 0 || KeyAt(table_[slot]) == key) return &table_[slot];
   }
   return nullptr;
 }
 
-inline uint16_t RunBuilderT::AddKey(std::string_view key, bool oncePerRun) {
+inline uint16_t RunBuilderT::AddKey(const SortKey& key, bool oncePerRun) {
   const uint16_t node = oncePerRun ? nodes_.Add(1, 1) : nodes_.Add(record_, NewNodeValue());
   const auto offset = static_cast<uint16_t>(keysEnd_);
   uint8_t* keyRecord = &keys_[offset];
-  keysEnd_ += kKeyHeaderSize + 1 + key.size();
+  keysEnd_ += kKeyHeaderSize + 1 + key.Length();
   StoreNative(keyRecord, KeyHeader{1, 1, node, node});
-  keyRecord[kKeyHeaderSize] = static_cast<uint8_t>(key.size());
-  std::memcpy(keyRecord + kKeyHeaderSize + 1, key.data(), key.size());
+  keyRecord[kKeyHeaderSize] = static_cast<uint8_t>(key.Length());
+  std::memcpy(keyRecord + kKeyHeaderSize + 1, key.Bytes(), key.Length());
   return offset;
 }
 
-inline void RunBuilderT::AddOccurrence(uint8_t* keyRecord) {
-  auto header = LoadNative<KeyHeader>(keyRecord);
+inline void RunBuilderT::AddOccurrence(KeyHeader& header) {
   const uint16_t last = header.lastNode;
-  const bool sameRecord = nodes_.Record(last) == record_;
-  if (mode_ == ListMode::kWord && nodes_.Value(last) == position_ && sameRecord) return;
-  if (mode_ == ListMode::kWord || !sameRecord) {
-    header.lastNode = nodes_.Add(record_, NewNodeValue());
-    nodes_.Link(last, header.lastNode);
+  if (mode_ == ListMode::kWord || nodes_.Record(last) != record_) {
+    if (nodes_.Value(last) == position_ && nodes_.Record(last) == record_) return;
+    const uint16_t node = nodes_.Add(record_, NewNodeValue());
+    nodes_.Link(last, node);
+    header.lastNode = node;
     ++header.entries;
   } else {
     nodes_.SetValue(last, std::min(nodes_.Value(last) + 1, kLargestCount));
   }
-  header.occurrences += header.occurrences < std::numeric_limits<uint32_t>::max();
-  StoreNative(keyRecord, header);
+  ++header.occurrences;
 }
 
 bool RunBuilderT::IncrementRecord(const RunValues& values) {
@@ -128,22 +134,22 @@ void RunBuilderT::EndIndexing(const RunValues& values) {
   Require(runs_->Close(), kIxCannotClose);
 }
 
-// Visits each length-prefixed key of the run.
 template <typename Visit>
 void RunBuilderT::ForEachKey(Visit visit) const {
   for (uint32_t offset = 1; offset < keysEnd_;) {
-    const uint8_t* key = &keys_[offset + kKeyHeaderSize];
+    const SortKey key = KeyAt(offset);
     visit(key);
-    offset += kKeyHeaderSize + 1 + key[0];
+    offset += kKeyHeaderSize + 1 + key.Length();
   }
 }
 
 void RunBuilderT::SortIndex() {
   sorted_.clear();
-  ForEachKey([&](const uint8_t* key) { sorted_.emplace_back(key); });
+  ForEachKey([&](const SortKey& key) { sorted_.push_back(key); });
   if (compare_) {
-    std::ranges::sort(
-        sorted_, [&](auto a, auto b) { return compare_(a, b) < 0; }, &SortKey::Key);
+    std::ranges::sort(sorted_, [&](const SortKey& a, const SortKey& b) {
+      return compare_(a.Bytes() - 1, b.Bytes() - 1) < 0;
+    });
   } else {
     std::sort(sorted_.begin(), sorted_.end());
   }
@@ -151,10 +157,10 @@ void RunBuilderT::SortIndex() {
 
 void RunBuilderT::WriteIndex() {
   for (const SortKey& key : sorted_) {
-    const auto header = LoadNative<KeyHeader>(key.Key() - kKeyHeaderSize);
-    const WordRecT counts = {header.occurrences, header.entries * RunEntrySize(mode_),
-                             header.entries};
-    Require(runs_->WriteWord(key.Key()) && runs_->WriteWordRec(counts), kIxWriteError);
+    const KeyHeader header = HeaderOf(key);
+    const auto occurrences = static_cast<uint32_t>(std::min(+header.occurrences, kMostOccurrences));
+    const WordRecT counts = {occurrences, header.entries * RunEntrySize(mode_), header.entries};
+    Require(runs_->WriteWord(key.Bytes() - 1) && runs_->WriteWordRec(counts), kIxWriteError);
     for (uint16_t node = header.firstNode; node != 0;) {
       Require(runs_->WriteBlock(FillOutputBuffer(node)), kIxWriteError);
     }
@@ -163,13 +169,17 @@ void RunBuilderT::WriteIndex() {
 
 // Takes as many entries as fit, and moves `node` past them.
 inline ByteView RunBuilderT::FillOutputBuffer(uint16_t& node) {
+  // Copies, which the compiler need not read again after every store.
+  const PostingNodes nodes = nodes_;
+  const std::span<uint8_t> output = output_;
+  const uint32_t base = recordBase_;
   const uint32_t entrySize = RunEntrySize(mode_);
   size_t size = 0;
-  for (; node != 0 && size + sizeof(RunEntry) <= output_.size(); node = nodes_.Next(node)) {
-    StoreNative(&output_[size], RunEntry{recordBase_ + nodes_.Record(node), nodes_.Value(node)});
+  for (; node != 0 && size + sizeof(RunEntry) <= output.size(); node = nodes.Next(node)) {
+    StoreNative(&output[size], RunEntry{base + nodes.Record(node), nodes.Value(node)});
     size += entrySize;
   }
-  return output_.first(size);
+  return output.first(size);
 }
 
 void RunBuilderT::ResetInternalIndex() {
@@ -180,10 +190,9 @@ void RunBuilderT::ResetInternalIndex() {
 
 float RunBuilderT::CalculateDocumentWeight() const {
   float sum = 0;
-  ForEachKey([&](const uint8_t* key) {
+  ForEachKey([&](const SortKey& key) {
     uint32_t frequency = 0;
-    for (uint16_t node = LoadNative<KeyHeader>(key - kKeyHeaderSize).firstNode; node != 0;
-         node = nodes_.Next(node)) {
+    for (uint16_t node = HeaderOf(key).firstNode; node != 0; node = nodes_.Next(node)) {
       if (nodes_.Record(node) != record_) continue;
       frequency += mode_ == ListMode::kIdf ? nodes_.Value(node) : 1;
     }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "engine/build/runs/posting_nodes.h"
 #include "engine/build/runs/run_file.h"
 #include "engine/build/runs/run_format.h"
 #include "engine/build/runs/sort_key.h"
+#include "engine/zephrel.h"
 
 namespace zephrel {
 
@@ -32,7 +32,7 @@ class RunBuilderT {
   void SetOutput(MFileT& runs) { runs_ = &runs; }
 
   // Adds an occurrence of a key of 1 to 255 bytes, with the flags of ixIndexWordSpecial.
-  Result IndexWord(std::string_view key, uint32_t flags);
+  Result IndexWord(const WordTypeT& word, uint32_t flags);
 
   // Ends the current record. False when it had no key.
   bool IncrementRecord(const RunValues& values);
@@ -49,20 +49,23 @@ class RunBuilderT {
 
  private:
   // Stands in the key area, unaligned, in front of each length-prefixed key.
-  struct KeyHeader {
-    uint32_t occurrences;
-    uint16_t entries;
+  struct [[gnu::packed, gnu::may_alias]] KeyHeader {
+    uint64_t occurrences;
+    uint32_t entries;
     uint16_t firstNode;
     uint16_t lastNode;
   };
 
-  static constexpr uint32_t kKeyHeaderSize = 16;
+  static constexpr uint32_t kKeyHeaderSize = sizeof(KeyHeader);
 
   static WorkAreas SetBuffers(WorkAreas areas);
 
-  uint16_t* FindSlot(std::string_view key);
-  uint16_t AddKey(std::string_view key, bool oncePerRun);
-  void AddOccurrence(uint8_t* keyRecord);
+  SortKey KeyAt(uint32_t offset) const;
+  KeyHeader& HeaderAt(size_t offset) const;
+  KeyHeader& HeaderOf(const SortKey& key) const;
+  uint16_t* FindSlot(const SortKey& key);
+  uint16_t AddKey(const SortKey& key, bool oncePerRun);
+  void AddOccurrence(KeyHeader& header);
   uint32_t NewNodeValue() const { return mode_ == ListMode::kWord ? position_ : 1; }
   template <typename Visit>
   void ForEachKey(Visit visit) const;

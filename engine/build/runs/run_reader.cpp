@@ -17,16 +17,23 @@ bool RunT::StartRun(uint32_t offset, uint32_t length) {
 
 bool RunT::ReadWord() {
   if (unread_.empty() && nextBlockOffset_ == endOffset_) return false;
-  word_[0] = NextBytes(1)[0];
-  Take(word_ + 1, word_[0]);
-  Take(&counts_, sizeof counts_);
-  key_ = SortKey(word_);
+  const uint8_t* word = unread_.data();
+  if (unread_.size() >= kWordBufferSize + sizeof counts_) {
+    counts_ = LoadNative<WordRecT>(word + 1 + word[0]);
+    unread_ = unread_.subspan(1 + word[0] + sizeof counts_);
+  } else {
+    word = word_;
+    word_[0] = NextBytes(1)[0];
+    Take(word_ + 1, word_[0]);
+    Take(&counts_, sizeof counts_);
+  }
+  key_ = SortKey(word + 1, word[0]);
   return true;
 }
 
 uint32_t RunT::WriteWord(const WordRecT& merged) {
-  Require(output_->WriteWord(word_) && output_->WriteWordRec(merged), kIxWriteError);
-  return 1 + word_[0] + sizeof merged;
+  Require(output_->WriteWord(key_.Bytes() - 1) && output_->WriteWordRec(merged), kIxWriteError);
+  return 1 + key_.Length() + sizeof merged;
 }
 
 uint32_t RunT::WriteIndex() {

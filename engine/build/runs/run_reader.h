@@ -28,6 +28,7 @@ class RunT {
   bool StartRun(uint32_t offset, uint32_t length);
   bool ReadWord();
 
+  // The key lasts until WriteIndex.
   const SortKey& Key() const { return key_; }
   const WordRecT& Counts() const { return counts_; }
 

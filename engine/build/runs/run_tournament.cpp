@@ -5,46 +5,60 @@
 #include <limits>
 
 namespace zephrel {
+namespace {
 
-void RunTournament::HeapInsertInitialKey(RunT& run) {
-  nodes_.push_back({.run = &run, .mergeCount = 1, .merged = run.Counts()});
+// The value or 0. Which run wins a game cannot be foreseen, so a game must not branch on it.
+template <typename T>
+T If(bool condition, T value) {
+  return value & -static_cast<T>(condition);
 }
+
+}  // namespace
 
 void RunTournament::HeapStart() {
-  const auto leaves = static_cast<uint32_t>(std::bit_ceil(nodes_.size()));
-  nodes_.resize(leaves);
-  nodes_.insert(nodes_.begin(), leaves, Winner());
-  for (uint32_t leaf = leaves; leaf < nodes_.size(); ++leaf) nodes_[leaf].leaf = leaf;
-  for (uint32_t node = leaves - 1; node >= kRoot; --node) Play(node);
+  const size_t leaves = std::bit_ceil(runs_.size());
+  nodes_.assign(2 * leaves, Node());
+  for (uint16_t run = 0; run < runs_.size(); ++run) nodes_[leaves + run] = LeafOf(run);
+  for (size_t node = leaves - 1; node >= kRoot; --node) {
+    nodes_[node] = Play(nodes_[2 * node], nodes_[2 * node + 1]);
+  }
 }
 
-void RunTournament::HeapReInsertKey() {
-  Winner& leaf = nodes_[GetSmallestRun().leaf];
-  leaf.merged = leaf.run->Counts();
-  ReplayFrom(leaf.leaf);
+WordRecT RunTournament::MergedCounts() const {
+  const WordRecT& first = GetSmallestRun()->Counts();
+  const auto occurrences = static_cast<uint32_t>(
+      std::min<uint64_t>(Root().occurrences, std::numeric_limits<uint32_t>::max()));
+  return {occurrences, first.entryBytes / first.entries * Root().entries, Root().entries};
 }
 
-void RunTournament::HeapDeleteLastKey() {
-  Winner& leaf = nodes_[GetSmallestRun().leaf];
-  leaf.run = nullptr;
-  ReplayFrom(leaf.leaf);
+RunTournament::Node RunTournament::LeafOf(uint16_t run) const {
+  const WordRecT& counts = runs_[run]->Counts();
+  return {runs_[run]->Key().GetHead(), counts.occurrences, counts.entries, 1, run};
 }
 
-void RunTournament::ReplayFrom(uint32_t leaf) {
-  for (uint32_t node = leaf / 2; node >= kRoot; node /= 2) Play(node);
+[[gnu::always_inline]] inline RunTournament::Node RunTournament::Play(const Node& a,
+                                                                      const Node& b) const {
+  bool aLeads = a.head <= b.head;
+  bool bLeads = b.head <= a.head;
+  if (aLeads & bLeads & SortKey::HasTail(a.head)) {
+    const int order = runs_[a.run]->Key().Tail().compare(runs_[b.run]->Key().Tail());
+    aLeads = order <= 0;
+    bLeads = order >= 0;
+  }
+  const bool aWins = aLeads & (!bLeads | (a.run < b.run));
+  return {.head = a.head ^ If(bLeads, a.head ^ b.head),
+          .occurrences = If(aLeads, a.occurrences) + If(bLeads, b.occurrences),
+          .entries = If(aLeads, a.entries) + If(bLeads, b.entries),
+          .mergeCount = static_cast<uint16_t>(If(aLeads, a.mergeCount) + If(bLeads, b.mergeCount)),
+          .run = static_cast<uint16_t>(If(aWins, a.run) | If(!aWins, b.run))};
 }
 
-inline void RunTournament::Play(uint32_t node) {
-  const Winner& left = nodes_[2 * node];
-  const Winner& right = nodes_[2 * node + 1];
-  const int order = !right.run ? -1 : !left.run ? 1 : left.run->Key().Compare(right.run->Key());
-  Winner& winner = nodes_[node] = order <= 0 ? left : right;
-  if (order != 0) return;
-  const uint32_t room = std::numeric_limits<uint32_t>::max() - left.merged.occurrences;
-  winner.mergeCount += right.mergeCount;
-  winner.merged.occurrences += std::min(right.merged.occurrences, room);
-  winner.merged.entryBytes += right.merged.entryBytes;
-  winner.merged.entries += right.merged.entries;
+void RunTournament::Replay(uint16_t run, Node winner) {
+  for (size_t node = nodes_.size() / 2 + run; node > kRoot; node /= 2) {
+    nodes_[node] = winner;
+    winner = Play(winner, nodes_[node ^ 1]);
+  }
+  nodes_[kRoot] = winner;
 }
 
 }  // namespace zephrel

@@ -14,31 +14,41 @@ class RunTournament {
  public:
   static constexpr uint32_t kMaxRuns = 512;
 
-  struct Winner {
-    RunT* run = nullptr;  // Null when every run below is exhausted.
-    uint32_t leaf = 0;
-    uint32_t mergeCount = 0;  // The number of runs that hold its key.
-    WordRecT merged;
-  };
-
-  void InitHeap() { nodes_.clear(); }
-  void HeapInsertInitialKey(RunT& run);
+  void InitHeap() { runs_.clear(); }
+  void HeapInsertInitialKey(RunT& run) { runs_.push_back(&run); }
   void HeapStart();
 
-  const Winner& GetSmallestRun() const { return nodes_[kRoot]; }
+  // Null when every run is exhausted.
+  RunT* GetSmallestRun() const { return MergeCount() > 0 ? runs_[Root().run] : nullptr; }
+
+  // The number of runs that hold the smallest key, and the sum of their counts.
+  uint32_t MergeCount() const { return Root().mergeCount; }
+  WordRecT MergedCounts() const;
 
   // One of these follows when the smallest run has read its next key, or has found none.
-  void HeapReInsertKey();
-  void HeapDeleteLastKey();
+  void HeapReInsertKey() { Replay(Root().run, LeafOf(Root().run)); }
+  void HeapDeleteLastKey() { Replay(Root().run, Node()); }
 
  private:
   static constexpr uint32_t kRoot = 1;
 
-  void Play(uint32_t node);
-  void ReplayFrom(uint32_t leaf);
+  // Without a run it loses every game.
+  struct Node {
+    SortKey::Head head = ~SortKey::Head{0};
+    uint64_t occurrences = 0;
+    uint32_t entries = 0;
+    uint16_t mergeCount = 0;
+    uint16_t run = 0;
+  };
 
+  const Node& Root() const { return nodes_[kRoot]; }
+  Node LeafOf(uint16_t run) const;
+  Node Play(const Node& a, const Node& b) const;
+  void Replay(uint16_t run, Node winner);
+
+  std::vector<RunT*> runs_;
   // The children of node n are 2n and 2n + 1, and the second half holds the leaves.
-  std::vector<Winner> nodes_;
+  std::vector<Node> nodes_;
 };
 
 }  // namespace zephrel

@@ -9,38 +9,56 @@
 
 namespace zephrel {
 
-// A view of a length-prefixed key in dictionary order. Its first bytes are held as two numbers,
-// which settle nearly every comparison.
+// A view of a key in dictionary order. Its head is one number that settles nearly every comparison
+// without a loop or a branch: the key's first bytes, filled up with zeros, and then its length.
 class SortKey {
  public:
+  using Head = unsigned __int128;
+
+  // A longer key does not fit into its head, where it has the length kShortLength + 1.
+  static constexpr uint32_t kShortLength = sizeof(Head) - 1;
+
   SortKey() = default;
-  explicit SortKey(const uint8_t* key) : key_(key) {
-    std::array<uint8_t, kHeadSize> head{};
-    std::copy_n(key + 1, std::min<size_t>(key[0], kHeadSize), head.data());
-    high_ = LoadBigEndian<uint64_t>(head.data());
-    low_ = LoadBigEndian<uint64_t>(head.data() + sizeof high_);
+
+  // However short the key is, sizeof(Head) bytes must be readable.
+  SortKey(const uint8_t* bytes, uint8_t length) : bytes_(bytes), length_(length) {
+    const Head all = Head{LoadBigEndian<uint64_t>(bytes)} << 64 |
+                     LoadBigEndian<uint64_t>(bytes + sizeof(uint64_t));
+    const uint32_t headLength = std::min(length_, kShortLength + 1);
+    head_ = (all & kHeadMasks[headLength]) | headLength;
   }
 
-  const uint8_t* Key() const { return key_; }
+  static bool HasTail(Head head) { return static_cast<uint8_t>(head) == kShortLength + 1; }
 
-  // Negative, zero or positive.
-  int Compare(const SortKey& other) const {
-    if (high_ != other.high_) return high_ < other.high_ ? -1 : 1;
-    if (low_ != other.low_) return low_ < other.low_ ? -1 : 1;
-    if (key_[0] <= kHeadSize || other.key_[0] <= kHeadSize) return key_[0] - other.key_[0];
-    return Text().compare(other.Text());
+  Head GetHead() const { return head_; }
+  const uint8_t* Bytes() const { return bytes_; }
+  uint32_t Length() const { return length_; }
+  bool IsLong() const { return length_ > kShortLength; }
+
+  // What a long key has beyond its head.
+  std::string_view Tail() const { return AsText({bytes_ + kShortLength, bytes_ + length_}); }
+
+  bool operator==(const SortKey& other) const {
+    return head_ == other.head_ && (!IsLong() || Tail() == other.Tail());
   }
 
-  bool operator<(const SortKey& other) const { return Compare(other) < 0; }
+  bool operator<(const SortKey& other) const {
+    if (head_ == other.head_ && IsLong()) return Tail() < other.Tail();
+    return head_ < other.head_;
+  }
 
  private:
-  static constexpr size_t kHeadSize = 2 * sizeof(uint64_t);
+  static constexpr auto kHeadMasks = [] {
+    std::array<Head, kShortLength + 2> masks{};
+    for (uint32_t length = 0; length < masks.size(); ++length) {
+      masks[length] = ~(~Head{0} >> 8 * std::min(length, kShortLength));
+    }
+    return masks;
+  }();
 
-  std::string_view Text() const { return AsText({key_ + 1, key_[0]}); }
-
-  uint64_t high_ = 0;
-  uint64_t low_ = 0;
-  const uint8_t* key_ = nullptr;
+  Head head_ = 0;
+  const uint8_t* bytes_ = nullptr;
+  uint32_t length_ = 0;
 };
 
 }  // namespace zephrel

@@ -1,5 +1,3 @@
-#include <array>
-#include <bit>
 #include <cstring>
 
 #include "engine/core/api/guard.h"
@@ -9,33 +7,32 @@
 
 using zephrel::AsText;
 using zephrel::Guard;
-using zephrel::RunValues;
 
 namespace {
 
 // Most words fit, and a copy of a fixed size costs no call.
 constexpr size_t kShortWordLength = 32;
 
-RunValues ValuesOf(const WordTypeT* word) {
-  return word ? std::bit_cast<RunValues>(word->values) : RunValues();
+void IndexWithTypeByte(IndexerT& indexer, const WordTypeT& word, uint32_t flags) {
+  zephrel::Require(word.length <= kIxMaxWordLength, kIxBadKeyLength);
+  WordTypeT key;
+  key.text[0] = zephrel::kWordKeyType;
+  std::memcpy(&key.text[1], word.text, kShortWordLength);
+  if (word.length > kShortWordLength) std::memcpy(&key.text[1], word.text, word.length);
+  key.length = word.length + 1;
+  std::memcpy(key.values, word.values, sizeof key.values);
+  indexer.IndexWordSpecial(key, flags);
 }
 
 }  // namespace
 
 void ixIndexWord(IndexerT* indexer, WordTypeT* word, int32_t* status) {
-  ixIndexWordSpecial(indexer, word, 0, 0, status);
+  Guard(status, [&] { IndexWithTypeByte(*indexer, *word, 0); });
 }
 
 void ixIndexWordSpecial(IndexerT* indexer, WordTypeT* word, uint32_t flags, uint32_t,
                         int32_t* status) {
-  Guard(status, [&] {
-    zephrel::Require(word->length <= kIxMaxWordLength, kIxBadKeyLength);
-    std::array<char, kIxKeyBufferSize> key;
-    key[0] = zephrel::kWordKeyType;
-    std::memcpy(&key[1], word->text, kShortWordLength);
-    if (word->length > kShortWordLength) std::memcpy(&key[1], word->text, word->length);
-    indexer->IndexWordSpecial({key.data(), word->length + 1u}, flags, ValuesOf(word));
-  });
+  Guard(status, [&] { IndexWithTypeByte(*indexer, *word, flags); });
 }
 
 void ixIndexNumber(IndexerT* indexer, const uint8_t* fieldName, uint32_t nameLength, uint32_t value,
@@ -52,7 +49,7 @@ void ixEndField(IndexerT* indexer, const uint8_t* name, uint32_t length, int32_t
 }
 
 void ixIncrementRecord(IndexerT* indexer, WordTypeT* scratch, int32_t* status) {
-  Guard(status, [&] { indexer->IncrementRecord(ValuesOf(scratch)); });
+  Guard(status, [&] { indexer->IncrementRecord(scratch); });
 }
 
 void ixStoreRecordData(IndexerT* indexer, const uint8_t* data, uint32_t length, int32_t* status) {

@@ -21,6 +21,12 @@ constexpr uint32_t DeltaLength(uint32_t value) {
   return BinaryLength2(value) + GammaLength(BinaryLength2(value) + 1);
 }
 
+// The bits of the code; those of a gamma code are the value itself. Adding N << N turns the value's
+// leading one into N + 1, which is the gamma code in front.
+constexpr uint64_t DeltaCode(uint32_t value) {
+  return (uint64_t{BinaryLength2(value)} << BinaryLength2(value)) + value;
+}
+
 // What BioReader and BioWriter share: a buffer of the caller's, with or without a file behind it.
 // A failure is remembered, so a coder may check once after a series of codes.
 class BioT {

@@ -35,11 +35,7 @@ class BioWriter : public BioT {
 
   void BIO_PutGamma(uint32_t value) { PutLong(GammaLength(value), value); }
 
-  void BIO_PutDelta(uint32_t value) {
-    // Adding N << N turns the value's leading one into N + 1, which is the gamma code in front.
-    const uint32_t digits = BinaryLength2(value);
-    PutLong(DeltaLength(value), (uint64_t{digits} << digits) + value);
-  }
+  void BIO_PutDelta(uint32_t value) { PutLong(DeltaLength(value), DeltaCode(value)); }
 
  private:
   static constexpr uint32_t kWordBits = 32;

@@ -9,7 +9,7 @@
 #include "engine/build/runs/run_builder.h"
 #include "engine/core/btree/key_compare.h"
 #include "engine/zephrel.h"
-#include "tests/engine/support/scratch_folder.h"
+#include "tests/engine/support/test_index.h"
 
 namespace zephrel {
 namespace {
@@ -44,7 +44,7 @@ class RunsTest : public testing::Test {
   }
 
   void Index(std::string_view key, uint32_t flags = 0) {
-    if (builder_->IndexWord(key, flags) == Result::kRunFull) builder_->EndIndexRun({});
+    if (builder_->IndexWord(Word(key), flags) == Result::kRunFull) builder_->EndIndexRun({});
   }
 
   Groups Merged() {
@@ -102,7 +102,7 @@ TEST_F(RunsTest, RecordNumbersGoOnPastSixteenBitsAndEmptyRunsAreSkipped) {
 TEST_F(RunsTest, KeyRefusedByAFullTableKeepsItsPosition) {
   Start(ListMode::kWord, 2);
   uint32_t position = 1;
-  while (builder_->IndexWord(std::to_string(position), 0) != Result::kTableFull) ++position;
+  while (builder_->IndexWord(Word(std::to_string(position)), 0) != Result::kTableFull) ++position;
   builder_->EndIndexRun({});
   Index("last");
   EXPECT_THAT(Merged().back(), Pair("last", ElementsAre(1, 1, position)));
