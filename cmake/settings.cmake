@@ -27,6 +27,10 @@ elseif(NOT CMAKE_BUILD_TYPE)
   add_compile_definitions(NDEBUG)
 endif()
 
+if(QUELVIX_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # GCC 12 reports these falsely inside std::string, std::vector and std::optional.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -24,7 +24,7 @@ class FileClassBufferT {
   // The number of bytes read, which is short only at the end of the file.
   std::optional<uint32_t> Read(uint8_t* buffer, uint32_t count) {
     if (uint64_t{offset_} + count >= valid_) return ReadAndRefill({buffer, count});
-    std::memcpy(buffer, &data_[offset_], count);
+    std::copy_n(&data_[offset_], count, buffer);
     offset_ += count;
     return count;
   }
@@ -32,7 +32,7 @@ class FileClassBufferT {
   // Fails when the bytes would end beyond the last 32-bit position.
   bool Write(const uint8_t* bytes, uint32_t count) {
     if (uint64_t{offset_} + count >= room_) return FlushAndWrite({bytes, count});
-    std::memcpy(&data_[offset_], bytes, count);
+    std::copy_n(bytes, count, &data_[offset_]);
     offset_ += count;
     return true;
   }
