@@ -17,6 +17,7 @@
 #include "host/files/special_folders.h"
 #include "host/files/stream.h"
 #include "host/script/calls.h"
+#include "host/pdf/pdf_calls.h"
 #include "host/text/characters.h"
 #include "host/text/word_list.h"
 #include "host/viewer/alerts.h"
@@ -64,6 +65,7 @@ void ProvideCalls() {
 
   ProvideCharacterCalls();
   ProvideWordCalls();
+  ProvidePdfCalls();
 
   ProvideScriptContextCalls();
   ProvideScriptValueCalls();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace plenavo {
+
+void ProvideAttachmentCalls();
+
+}  // namespace plenavo

@@ -1,0 +1,134 @@
+#include "host/pdf/saving.h"
+
+#include <cerrno>
+#include <random>
+
+#include "host/core/errors.h"
+#include "host/core/notifications.h"
+#include "host/core/tables.h"
+#include "host/files/replace_file.h"
+#include "host/pdf/attachments/attachment_path.h"
+
+namespace plenavo {
+namespace {
+
+constexpr size_t kIdSize = 16;
+
+struct WillSaveHandler {
+  ZamWillSaveProc procedure = nullptr;
+  void* data = nullptr;
+};
+WillSaveHandler gWillSaveHandler;
+
+void CheckSavable(const Document& document) {
+  if (!document.FilePath()) Raise(kErrorBadParameter, "the document has no file");
+  if (const AttachmentPath* const path = AttachmentPath::From(document.FilePath())) {
+    if (!FindOpenDocument(path->Carrier())) Raise(kErrorGeneral, "its document is not open");
+    return;
+  }
+  if (!document.IsFileUnchanged()) Raise(kErrorGeneral, "changed by another program");
+  if (const HXError error = document.File().Source()->CheckWritable()) {
+    Raise(error, "the file cannot be written");
+  }
+}
+
+void AnnounceSave(Document& document, uint32_t flags) {
+  Notify(host::kDocumentWillSave, &document);
+  host::CustomWillSaveRec record{sizeof record, flags, &document};
+  CallNamedProcs(host::kCustomWillSave, &record);
+}
+
+// Changes cannot be appended to a file whose tables of objects are broken.
+bool MustSaveWhole(const Document& document, uint32_t flags) {
+  return (flags & kSaveWhole) || (document.Flags() & kDocNeedsWholeSave) ||
+         !Mu(pdf_can_be_saved_incrementally, document.File().get());
+}
+
+PdfObject RandomId() {
+  std::random_device random;
+  std::string bytes(kIdSize, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return PdfObject::NewString(bytes);
+}
+
+PdfObject NextIdentifier(const PdfFile& file) {
+  const PdfObject modification = RandomId();
+  PdfObject permanent = file.Trailer()["ID"].At(kPermanentId);
+  // The key of an encrypted file depends on the first element, even on its absence.
+  if (permanent.Bytes().empty()) {
+    permanent = file.get()->crypt ? PdfObject::NewString("") : modification;
+  }
+  PdfObject identifier = PdfObject::Adopt(Mu(pdf_new_array, file.get(), 2));
+  for (const PdfObject& element : {permanent, modification}) {
+    Mu(pdf_array_push, identifier.get(), element.get());
+  }
+  return identifier;
+}
+
+void WriteContents(const Document& document, uint32_t flags, const PdfFile::Sink& sink) {
+  if (MustSaveWhole(document, flags)) {
+    document.File().WriteWhole(sink);
+  } else {
+    document.File().WriteUpdated(sink);
+  }
+}
+
+void StoreInCarrier(const AttachmentPath& path, std::string_view bytes) {
+  const DocumentRef carrier = OpenDocument(path.Carrier());
+  const PdfObject stream = EmbeddedFileOf(carrier->Attachments().FileSpecAt(path.Place()));
+  if (!stream) RaiseFileError(ENOENT);
+  ++carrier->Objects().revision;
+  carrier->AddFlags(kDocNeedsSave | kDocIsModified);
+  carrier->File().ReplaceStream(stream, bytes);
+  if (const PdfObject parameters = stream["Params"]; parameters.IsDict()) {
+    parameters.Put("Size", PdfObject::Adopt(Mu(pdf_new_int, std::ssize(bytes))));
+    parameters.Remove("CheckSum");
+  }
+}
+
+void Write(const Document& document, uint32_t flags) {
+  if (const AttachmentPath* const path = AttachmentPath::From(document.FilePath())) {
+    std::string contents;
+    WriteContents(document, flags, [&](std::string_view bytes) { contents += bytes; });
+    return StoreInCarrier(*path, contents);
+  }
+  ReplaceFile(*document.FilePath()->Local(), [&](int file) {
+    WriteContents(document, flags, [file](std::string_view bytes) { WriteAll(file, bytes); });
+  });
+}
+
+void Save(PDDoc handle, uint32_t flags) {
+  const DocumentRef document = Retain(handle);
+  CheckSavable(*document);
+  AnnounceSave(*document, flags);
+
+  const PdfFile& file = document->File();
+  ++document->Objects().revision;
+  // MuPDF appends nothing, not even a new identifier, unless an object has changed.
+  Mu(pdf_xref_ensure_incremental_object, file.get(), file.Root().Number());
+  const PdfObject oldIdentifier = file.Trailer()["ID"];
+  file.Trailer().Put("ID", NextIdentifier(file));
+
+  const auto error = Try([&] {
+    const auto [procedure, data] = gWillSaveHandler;
+    if (procedure) procedure(&document->Objects(), kZamStageBeforeWriting, data);
+    Write(*document, flags);
+  });
+  if (error) {
+    file.Trailer().Put("ID", oldIdentifier);
+    Raise(error->code, error->what());
+  }
+  document->Reload();
+}
+
+}  // namespace
+
+void ProvideSavingCalls() {
+  gWillSaveHandler = {};
+  Provide(host::SaveDocument, Save);
+  Provide(host::SetWillSaveHandler, [](ZamWillSaveProc procedure, int32_t, void* data) {
+    gWillSaveHandler = {procedure, data};
+  });
+}
+
+}  // namespace plenavo

@@ -1,0 +1,85 @@
+#include "host/pdf/syntax/pdf_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include "host/core/errors.h"
+#include "host/pdf/syntax/file_adapters.h"
+
+namespace plenavo {
+namespace {
+
+// Readers tolerate this much in front of the header.
+constexpr size_t kHeaderSearchSize = 1024;
+constexpr size_t kWrittenHeaderSize = std::string_view("%PDF-1.7").size();
+
+bool LooksLikePdf(HXFileRec& file) {
+  std::array<char, kHeaderSearchSize> start;
+  const std::string_view bytes(start.data(), file.ReadAt(0, start));
+  return bytes.find(kPdfHeaderPrefix) != std::string_view::npos;
+}
+
+pdf_document* Parse(HXFileRec& file) {
+  if (!LooksLikePdf(file)) Raise(kErrorBadDocument, "not a PDF");
+  const OwnedMuStream stream = StreamOverFile(file);
+  pdf_document* document = nullptr;
+  const auto error = Try([&] { document = Mu(pdf_open_document_with_stream, stream.get()); });
+  if (!error) return document;
+  // MuPDF tells this case from damage by its message alone.
+  if (std::string_view(fz_caught_message(MuContext())).starts_with("unknown encryption")) {
+    Raise(kErrorNeedsPassword, "protected by an unknown kind of security");
+  }
+  Raise(error->code, error->what());
+}
+
+MuOwned<fz_buffer, fz_drop_buffer> NewBuffer(std::string_view data) {
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(data.empty() ? "" : data.data());
+  return MuOwned<fz_buffer, fz_drop_buffer>(Mu(fz_new_buffer_from_copied_data, bytes, data.size()));
+}
+
+void Write(pdf_document* document, pdf_write_options options, OutputState output) {
+  options.do_encrypt = PDF_ENCRYPT_KEEP;
+  options.dont_regenerate_id = 1;
+  const OwnedMuOutput out = OutputToSink(output);
+  Mu(pdf_write_document, document, out.get(), &options);
+  Mu(fz_close_output, out.get());
+  // MuPDF takes a failed read for the end of the data, which would be lost without a word.
+  if (document->file && document->file->error) RaiseFileError(EIO);
+}
+
+}  // namespace
+
+PdfFile::PdfFile() : document_(Mu(pdf_create_document)) {}
+
+PdfFile::PdfFile(std::unique_ptr<HXFileRec> source)
+    : source_(std::move(source)), document_(Parse(*source_)) {
+  if (Mu(pdf_needs_password, get())) Raise(kErrorNeedsPassword, "needs a password");
+  if (!Root().IsDict()) Raise(kErrorBadDocument, kDamagedPdf);
+}
+
+PdfObject PdfFile::AddStream(std::string_view data, const PdfObject& dict) const {
+  return PdfObject::Adopt(Mu(pdf_add_stream, get(), NewBuffer(data).get(), dict.get(), true));
+}
+
+void PdfFile::ReplaceStream(const PdfObject& stream, std::string_view data) const {
+  Mu(pdf_update_stream, get(), stream.get(), NewBuffer(data).get(), false);
+}
+
+void PdfFile::WriteUpdated(const Sink& sink) const {
+  Write(get(), {.do_incremental = 1}, {sink, 0});
+}
+
+void PdfFile::WriteWhole(const Sink& sink, std::string_view header) const {
+  size_t toSkip = header.empty() ? 0 : kWrittenHeaderSize;
+  const int64_t shift = std::ssize(header) - static_cast<int64_t>(toSkip);
+  const Sink afterHeader = [&](std::string_view bytes) {
+    const size_t skipped = std::min(toSkip, bytes.size());
+    toSkip -= skipped;
+    sink(bytes.substr(skipped));
+  };
+  sink(header);
+  Write(get(), {.do_garbage = 1}, {afterHeader, shift});
+}
+
+}  // namespace plenavo

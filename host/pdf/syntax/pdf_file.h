@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "host/files/path.h"
+#include "host/pdf/syntax/object.h"
+
+namespace plenavo {
+
+inline constexpr std::string_view kPdfHeaderPrefix = "%PDF-";
+
+// The objects of one file in PDF syntax, parsed as they are asked for and changed in memory.
+class PdfFile {
+ public:
+  using Sink = std::function<void(std::string_view bytes)>;
+
+  // With a catalog, but without pages or a source.
+  PdfFile();
+  // Repairs what it can. Raises for what is no PDF, is beyond repair or needs a password.
+  explicit PdfFile(std::unique_ptr<HXFileRec> source);
+
+  pdf_document* get() const { return document_.get(); }
+  HXFileRec* Source() const { return source_.get(); }
+  PdfObject Trailer() const { return PdfObject::Share(Mu(pdf_trailer, get())); }
+  PdfObject Root() const { return Trailer()["Root"]; }
+  // Damage may come to light only when an object is read, so this can turn true at any time.
+  bool WasRepaired() const { return pdf_was_repaired(MuContext(), get()); }
+
+  // Makes a stream, whose data is encoded already as `dict` says.
+  PdfObject AddStream(std::string_view data, const PdfObject& dict) const;
+  // Gives a stream new data, which is not encoded.
+  void ReplaceStream(const PdfObject& stream, std::string_view data) const;
+
+  // Both keep the identifier, the encryption and the objects' numbers.
+  // Writes the source's bytes and then the changes.
+  void WriteUpdated(const Sink& sink) const;
+  // Writes the objects that are in use. `header` replaces the first line unless it is empty.
+  void WriteWhole(const Sink& sink, std::string_view header = {}) const;
+
+ private:
+  std::unique_ptr<HXFileRec> source_;
+  MuOwned<pdf_document, pdf_drop_document> document_;
+};
+
+}  // namespace plenavo

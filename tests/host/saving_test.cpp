@@ -1,0 +1,151 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "host/api/notifications.h"
+#include "tests/host/pdf_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using harness::ReadFile;
+using plenavo::Intern;
+
+class SavingTest : public PdfTest {
+ protected:
+  static std::string IdOf(PDDoc document, int32_t element = kModificationId) {
+    uint8_t id[32];
+    return {id, id + host::DocumentId(document, element, id, sizeof id)};
+  }
+
+  static void PutStream(ZamObj dict, const char* key, const std::string& bytes) {
+    const ZamDoc objects = host::FileOfObject(dict);
+    const ZamObj attributes = host::NewDictObject(objects, false, 1);
+    host::PutKey(attributes, Intern("Filter"), host::NewNameObject(objects, false, Intern("FlateDecode")));
+    const HXStm source = host::OpenMemoryStream(bytes.data(), bytes.size());
+    host::PutKey(dict, Intern(key),
+                 host::NewStreamObject(objects, true, source, 0, true, attributes, {}, kZamWholeStream));
+    host::CloseStream(source);
+  }
+
+  static void StampWithId(ZamDoc objects, int16_t, void*) {
+    PutString(host::RootObject(objects), "Stamp", IdOf(host::DocumentOfObjects(objects)));
+  }
+
+  static bool IsSound(const fs::path& file) {
+    return std::system(("qpdf --check '" + file.string() + "' >/dev/null").c_str()) == 0;
+  }
+};
+
+TEST_F(SavingTest, EveryKindOfFileStaysSoundThroughSeveralSaves) {
+  const std::pair<const char*, TestPdf> cases[] = {
+      {"plain", TestPdf({"one", "two"})},
+      {"anonymous", TestPdf({"one", "two"}).NoId()},
+      {"compressed", TestPdf({"one", "two"}).CompressObjects()},
+      {"linearized", TestPdf({"one", "two"}).Linearize()},
+      {"both", TestPdf({"one", "two"}).Linearize().CompressObjects()},
+      {"encrypted", TestPdf({"one", "two"}).Encrypt()},
+      {"all", TestPdf({"one", "two"}).Encrypt().Linearize().CompressObjects()},
+  };
+  host::SetWillSaveHandler(StampWithId, kZamWillSaveHandlerVersion, nullptr);
+  for (const auto& [name, pdf] : cases) {
+    const fs::path file = pdf.Write(PathOf(name));
+    const PDDoc document = Open(file);
+    const ZamObj root = RootOf(document);
+    std::string data(5000, 'x');
+    for (const uint32_t flags : {kSaveIncremental, kSaveIncremental, kSaveWhole, kSaveIncremental}) {
+      SCOPED_TRACE(name + std::to_string(data.size()));
+      const std::string before = ReadFile(file);
+      const std::string oldId = IdOf(document);
+      const std::string permanentId = IdOf(document, kPermanentId);
+      PutStream(root, "Data", data += "y");
+      host::AddDocumentFlags(document, kDocNeedsSave);
+      host::SaveDocument(document, flags);
+
+      EXPECT_TRUE(IsSound(file));
+      EXPECT_EQ(ReadFile(file).starts_with(before), flags == kSaveIncremental);
+      EXPECT_EQ(host::DocumentFlags(document) & ~kDocIsLinearized, 0U);
+      EXPECT_EQ(host::FileSize(host::FileOfDocument(document)), fs::file_size(file));
+      EXPECT_NE(IdOf(document), oldId);
+      EXPECT_EQ(IdOf(document, kPermanentId), permanentId.empty() ? IdOf(document) : permanentId);
+      EXPECT_EQ(StringIn(Entry(root, {"Stamp"})), IdOf(document));
+      EXPECT_EQ(ReadAll(host::OpenObjectStream(Entry(root, {"Data"}), kZamStreamDecoded)), data);
+      EXPECT_EQ(TextOf(document, 1), "two");
+    }
+  }
+}
+
+TEST_F(SavingTest, ARepairedFileIsSavedWhole) {
+  const std::string whole = TestPdf({"one"}).Bytes();
+  const fs::path file = WriteFile("a.pdf", whole.substr(0, whole.find("xref")));
+  const PDDoc document = Open(file);
+  host::SaveDocument(document, kSaveIncremental);
+  EXPECT_TRUE(IsSound(file));
+  EXPECT_EQ(host::DocumentFlags(document), 0U);
+  EXPECT_EQ(TextOf(document), "one");
+}
+
+TEST_F(SavingTest, ListenersHearOfASaveInTimeToChangeIt) {
+  const fs::path file = TestPdf().Write(PathOf("a.pdf"));
+  host::Listen(host::kDocumentWillSave, [](PDDoc document, void*) {
+    PutString(RootOf(document), "Heard", "first");
+    host::AddDocumentFlags(document, kDocNeedsWholeSave);
+  });
+  const auto named = [](void* record, void*) {
+    PutString(RootOf(static_cast<host::CustomWillSaveRec*>(record)->doc), "Named", "second");
+  };
+  host::AddNamedProc(host::kCustomWillSave, named, nullptr);
+  host::SaveDocument(Open(file), kSaveIncremental);
+  EXPECT_THAT(ReadFile(file), testing::ContainsRegex("first.*second"));
+  EXPECT_THAT(ReadFile(file), testing::Not(testing::HasSubstr("/Prev")));
+}
+
+TEST_F(SavingTest, AFailedSaveChangesNothingAndCanBeRepeated) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  for (const TestPdf& pdf : {TestPdf({"one"}).NoId(), TestPdf({"one"}).CompressObjects()}) {
+    const fs::path file = pdf.Write(PathOf("folder/a.pdf"));
+    const std::string before = ReadFile(file);
+    const PDDoc document = Open(file);
+    const std::string id = IdOf(document);
+    PutString(RootOf(document), "Note", "kept");
+
+    rlimit limit{before.size() + 10, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string reason = Refusal([&] { host::SaveDocument(document, kSaveIncremental); });
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(reason, "File too large");
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(IdOf(document), id);
+    EXPECT_THAT(harness::ListTree(PathOf("folder")), testing::ElementsAre("a.pdf"));
+
+    host::SaveDocument(document, kSaveIncremental);
+    EXPECT_TRUE(IsSound(file));
+    EXPECT_EQ(StringIn(Entry(RootOf(document), {"Note"})), "kept");
+    Close(document);
+  }
+}
+
+TEST_F(SavingTest, AnotherProgramsChangeIsNotOverwritten) {
+  const fs::path file = TestPdf({"one"}).Write(PathOf("a.pdf"));
+  const PDDoc document = Open(file);
+  fs::rename(TestPdf({"theirs"}).Write(PathOf("b.pdf")), file);
+  EXPECT_EQ(Refusal([&] { host::SaveDocument(document, 0); }), "changed by another program");
+}
+
+TEST_F(SavingTest, AnAttachedDocumentIsSavedIntoItsCarrier) {
+  const fs::path file = TestPdf().Attach("in.pdf", TestPdf({"inner"}).Bytes()).Write(PathOf("a.pdf"));
+  const PDDoc carrier = Open(file);
+  const OwnedPath path = std::move(AttachmentsOf(carrier).at(0));
+  const PDDoc inner = Open(*path);
+  PutString(RootOf(inner), "Note", "kept");
+  host::SaveDocument(inner, kSaveWhole);
+  Close(inner);
+  EXPECT_TRUE(host::DocumentFlags(carrier) & kDocNeedsSave);
+  host::SaveDocument(carrier, kSaveIncremental);
+  Close(carrier);
+  EXPECT_TRUE(IsSound(file));
+  EXPECT_EQ(StringIn(Entry(RootOf(Open(*path)), {"Note"})), "kept");
+}
+
+}  // namespace
