@@ -24,22 +24,24 @@ TEST_F(AttachmentsTest, EachHasAPathOfItsOwnThatOutlivesItsDocument) {
     EXPECT_EQ(path->FileSys(), host::FileSysNamed(plenavo::Intern(kAttachmentFileSysName)));
     EXPECT_EQ(path->DisplayText(), file.string() + "!x");
     EXPECT_EQ(plenavo::ArePathsEqual(0, path.get(), paths[0].get()), path == paths[0]);
-    contents.push_back(ReadAll(host::OpenAttachmentStream(host::AttachmentAtPath(nullptr, path.get()))));
+    contents.push_back(
+        ReadAll(host::OpenAttachmentStream(host::AttachmentAtPath(nullptr, path.get()))));
     EXPECT_EQ(path->Properties().fileSize, contents.back().size());
   }
   EXPECT_THAT(contents, ElementsAre("first", "second", "the third"));
 
   HXFileSys fileSys = nullptr;
   HXPathName copy = nullptr;
-  ASSERT_TRUE(host::MakeAttachmentCopy(host::AttachmentAtPath(nullptr, paths[1].get()), &fileSys, &copy));
+  ASSERT_TRUE(
+      host::MakeAttachmentCopy(host::AttachmentAtPath(nullptr, paths[1].get()), &fileSys, &copy));
   EXPECT_EQ(harness::ReadFile(OwnedPath(copy)->Text()), "second");
 }
 
 TEST_F(AttachmentsTest, PlacesLeadBackToANestedDocument) {
-  const std::string middle = TestPdf({"", ""}).AttachInAnnotation("in.pdf", TestPdf({"core"}).Bytes()).Bytes();
+  const std::string middle =
+      TestPdf({"", ""}).AttachInAnnotation("in.pdf", TestPdf({"core"}).Bytes()).Bytes();
   PDDoc document = Open(TestPdf().Attach("mid.pdf", middle));
-  const OwnedPath innermost =
-      std::move(AttachmentsOf(Open(*AttachmentsOf(document).at(0))).at(0));
+  const OwnedPath innermost = std::move(AttachmentsOf(Open(*AttachmentsOf(document).at(0))).at(0));
   ASSERT_EQ(host::CountNestingLevels(nullptr, innermost.get()), 2);
 
   for (const int32_t level : {0, 1}) {
@@ -66,7 +68,8 @@ TEST_F(AttachmentsTest, ChangesThroughTheObjectsAreAnnounced) {
     heard.push_back(static_cast<const char*>(prefix) + std::string(plenavo::NameOfAtom(key)));
   };
   host::AddObjectListener(host::kAttachmentChanged, nullptr, listener, const_cast<char*>(""));
-  host::AddObjectListener(host::kAttachmentFieldChanged, nullptr, listener, const_cast<char*>("field "));
+  host::AddObjectListener(host::kAttachmentFieldChanged, nullptr, listener,
+                          const_cast<char*>("field "));
   host::Listen(host::kNameTreeEntryAdded, [](ZamObj tree, ZamObj key, ZamObj, void*) {
     const PDDoc document = host::DocumentOfObjects(host::FileOfObject(tree));
     EXPECT_TRUE(host::IsSameNameTree(

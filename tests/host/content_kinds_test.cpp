@@ -9,8 +9,9 @@ class ContentKindsTest : public PdfTest {
     std::string words;
     VisitWords(document, page, kind, [&](HXWord word) {
       const char* const marks[] = {"", "@", "#"};
-      words += std::to_string(host::WordField(word)) + "." + std::to_string(host::WordPosition(word)) +
-               "=" + marks[host::WordValueKind(word)] + Spelling(word) + " ";
+      words += std::to_string(host::WordField(word)) + "." +
+               std::to_string(host::WordPosition(word)) + "=" + marks[host::WordValueKind(word)] +
+               Spelling(word) + " ";
     });
     return words;
   }
@@ -51,10 +52,11 @@ TEST_F(ContentKindsTest, EachKindYieldsItsOwnFields) {
 }
 
 TEST_F(ContentKindsTest, AMemberHasItsEntryInTheCollection) {
-  const PDDoc collection = Open(TestPdf().Collection().Attach(
-      "a.pdf", TestPdf().Bytes(),
-      {{"Cost centre", "north"}, {"Due", "D:2021", TestPdf::Field::kDate},
-       {"Sum", "-5", TestPdf::Field::kNumber}}));
+  const PDDoc collection =
+      Open(TestPdf().Collection().Attach("a.pdf", TestPdf().Bytes(),
+                                         {{"Cost centre", "north"},
+                                          {"Due", "D:2021", TestPdf::Field::kDate},
+                                          {"Sum", "-5", TestPdf::Field::kNumber}}));
   EXPECT_TRUE(host::IsCollection(host::CollectionOfDocument(collection)));
   const PDDoc member = Open(*AttachmentsOf(collection).at(0));
   EXPECT_FALSE(host::IsCollection(host::CollectionOfDocument(member)));
@@ -66,11 +68,12 @@ TEST_F(ContentKindsTest, AMemberHasItsEntryInTheCollection) {
 TEST_F(ContentKindsTest, XmpGivesValuesAndReadsNoOtherFile) {
   const std::string secret = WriteFile("secret.txt", "secret");
   TestPdf pdf;
-  pdf.Catalog("/Metadata " +
-              pdf.AddStream("<!DOCTYPE r [<!ENTITY e SYSTEM 'file://" + secret + "'>]>" +
-                            "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'"
-                            " xmlns:t='urn:t'><rdf:Description rdf:about='uuid' t:tool='pen'>"
-                            "<t:by><rdf:Seq><rdf:li xml:lang='en'>Ann</rdf:li><rdf:li>Bo &e;</rdf:li>"));
+  pdf.Catalog(
+      "/Metadata " +
+      pdf.AddStream("<!DOCTYPE r [<!ENTITY e SYSTEM 'file://" + secret + "'>]>" +
+                    "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'"
+                    " xmlns:t='urn:t'><rdf:Description rdf:about='uuid' t:tool='pen'>"
+                    "<t:by><rdf:Seq><rdf:li xml:lang='en'>Ann</rdf:li><rdf:li>Bo &e;</rdf:li>"));
   EXPECT_EQ(TextOf(Open(pdf), kDocumentLevel, kContentXmp), "pen\nAnn\nBo");
 }
 

@@ -6,8 +6,8 @@ namespace {
 
 using CraftedPdfTest = PdfTest;
 
-// Deflates `bytes` so that the result can be repeated: it refers to nothing before it, and ends on a
-// byte's edge without ending the stream.
+// Deflates `bytes` so that the result can be repeated: it refers to nothing before it, and ends on
+// a byte's edge without ending the stream.
 std::string DeflatedPiece(std::string bytes) {
   z_stream zip{};
   deflateInit2(&zip, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY);

@@ -21,8 +21,10 @@ TEST_F(DocumentsTest, BadFilesAreRefusedWithAReasonAndNoNoise) {
 
 TEST_F(DocumentsTest, AFileThatLostItsEndIsRepairedOnRequest) {
   const std::string whole = TestPdf({"one", "two"}).Bytes();
-  const OwnedPath path = plenavo::MakeLocalPath(WriteFile("a.pdf", whole.substr(0, whole.find("xref"))));
-  EXPECT_EQ(Refusal([&] { host::OpenDocument(path.get(), nullptr, nullptr, false); }), "damaged PDF");
+  const OwnedPath path =
+      plenavo::MakeLocalPath(WriteFile("a.pdf", whole.substr(0, whole.find("xref"))));
+  EXPECT_EQ(Refusal([&] { host::OpenDocument(path.get(), nullptr, nullptr, false); }),
+            "damaged PDF");
   const PDDoc document = Open(*path);
   EXPECT_EQ(host::DocumentFlags(document), kDocWasRepaired);
   EXPECT_EQ(TextOf(document, 1), "two");
@@ -59,8 +61,8 @@ TEST_F(DocumentsTest, ReopeningShowsTheFileAndNotWhatWasRemembered) {
 }
 
 TEST_F(DocumentsTest, TellsItsFacts) {
-  const PDDoc document =
-      Open(TestPdf().Id("0123").Info("Title", "Budget").AssociatedIndex("../é.pdx").Signature("Ann"));
+  const PDDoc document = Open(
+      TestPdf().Id("0123").Info("Title", "Budget").AssociatedIndex("../é.pdx").Signature("Ann"));
   char text[16];
   EXPECT_EQ(host::DocumentId(document, kModificationId, reinterpret_cast<uint8_t*>(text), 3), 3);
   EXPECT_EQ(host::DocumentInfo(document, "Title", nullptr, 0), 6);

@@ -58,7 +58,8 @@ TEST_F(PageTextTest, BitmapFontsAreReadAtTheirOwnScale) {
   for (int code = 0; code < 128; ++code) widths += "50 ";
   pdf.RawPage("BT /T 0.1 Tf [(\\014)-2000(ne)-30000(d)] TJ ET", "",
               "/T << /Subtype /Type3 /FontMatrix [1 0 0 1 0 0] /FontBBox [0 0 50 90] /FirstChar 0"
-              " /LastChar 127 /Widths [" + widths + "] /CharProcs << /a12 " + glyph +
+              " /LastChar 127 /Widths [" +
+                  widths + "] /CharProcs << /a12 " + glyph +
                   " >> /Encoding << /Differences [12 /a12] >> >>");
   EXPECT_EQ(TextOf(Open(pdf)), "fine d");
 }
@@ -76,11 +77,12 @@ TEST_F(PageTextTest, AWordGoesOnOverEveryPageEndButTheLast) {
 }
 
 TEST_F(PageTextTest, WordsKnowTheirStructureTag) {
-  const PDDoc document = Open(
-      TestPdf().RawPage("BT /F1 10 Tf /H1 <</MCID 0>> BDC (Big title ) Tj EMC (plain) Tj ET"));
+  const PDDoc document =
+      Open(TestPdf().RawPage("BT /F1 10 Tf /H1 <</MCID 0>> BDC (Big title ) Tj EMC (plain) Tj ET"));
   std::vector<std::string> tags;
-  VisitWords(document, 0, kContentText,
-             [&](HXWord word) { tags.push_back(plenavo::NameOfAtom(host::WordStructureTag(word))); });
+  VisitWords(document, 0, kContentText, [&](HXWord word) {
+    tags.push_back(plenavo::NameOfAtom(host::WordStructureTag(word)));
+  });
   EXPECT_THAT(tags, ElementsAre("H1", "H1", ""));
 }
 
@@ -93,7 +95,8 @@ TEST_F(PageTextTest, PagesAreFoundInAnUnevenTree) {
     return pdf.AddObject("<< /Count " + std::to_string(count) + " /Kids [" + kids + "] >>") + " ";
   };
   const std::string inner = node(2, page("2") + page("3"));
-  pdf.Catalog("/Pages " + node(5, page("0") + node(0, "") + node(3, page("1") + inner) + page("4")));
+  pdf.Catalog("/Pages " +
+              node(5, page("0") + node(0, "") + node(3, page("1") + inner) + page("4")));
   const PDDoc document = Open(pdf);
   for (const int index : {3, 0, 4, 2, 1}) EXPECT_EQ(TextOf(document, index), std::to_string(index));
 }

@@ -21,10 +21,12 @@ class SavingTest : public PdfTest {
   static void PutStream(ZamObj dict, const char* key, const std::string& bytes) {
     const ZamDoc objects = host::FileOfObject(dict);
     const ZamObj attributes = host::NewDictObject(objects, false, 1);
-    host::PutKey(attributes, Intern("Filter"), host::NewNameObject(objects, false, Intern("FlateDecode")));
+    host::PutKey(attributes, Intern("Filter"),
+                 host::NewNameObject(objects, false, Intern("FlateDecode")));
     const HXStm source = host::OpenMemoryStream(bytes.data(), bytes.size());
-    host::PutKey(dict, Intern(key),
-                 host::NewStreamObject(objects, true, source, 0, true, attributes, {}, kZamWholeStream));
+    host::PutKey(
+        dict, Intern(key),
+        host::NewStreamObject(objects, true, source, 0, true, attributes, {}, kZamWholeStream));
     host::CloseStream(source);
   }
 
@@ -53,7 +55,8 @@ TEST_F(SavingTest, EveryKindOfFileStaysSoundThroughSeveralSaves) {
     const PDDoc document = Open(file);
     const ZamObj root = RootOf(document);
     std::string data(5000, 'x');
-    for (const uint32_t flags : {kSaveIncremental, kSaveIncremental, kSaveWhole, kSaveIncremental}) {
+    for (const uint32_t flags :
+         {kSaveIncremental, kSaveIncremental, kSaveWhole, kSaveIncremental}) {
       SCOPED_TRACE(name + std::to_string(data.size()));
       const std::string before = ReadFile(file);
       const std::string oldId = IdOf(document);
@@ -102,16 +105,21 @@ TEST_F(SavingTest, ListenersHearOfASaveInTimeToChangeIt) {
 
 TEST_F(SavingTest, AFailedSaveChangesNothingAndCanBeRepeated) {
   std::signal(SIGXFSZ, SIG_IGN);
-  for (const TestPdf& pdf : {TestPdf({"one"}).NoId(), TestPdf({"one"}).CompressObjects()}) {
+  const std::pair<TestPdf, uint32_t> cases[] = {
+      {TestPdf({"one"}).NoId(), kSaveIncremental},
+      {TestPdf({"one"}).CompressObjects(), kSaveIncremental},
+      {TestPdf({"one"}).CompressObjects(), kSaveWhole}};
+  for (const auto& [pdf, failingFlags] : cases) {
+    const uint32_t flags = failingFlags;
     const fs::path file = pdf.Write(PathOf("folder/a.pdf"));
     const std::string before = ReadFile(file);
     const PDDoc document = Open(file);
     const std::string id = IdOf(document);
     PutString(RootOf(document), "Note", "kept");
 
-    rlimit limit{before.size() + 10, RLIM_INFINITY};
+    rlimit limit{before.size() / 2, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
-    const std::string reason = Refusal([&] { host::SaveDocument(document, kSaveIncremental); });
+    const std::string reason = Refusal([&] { host::SaveDocument(document, flags); });
     limit.rlim_cur = RLIM_INFINITY;
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_EQ(reason, "File too large");
@@ -134,7 +142,8 @@ TEST_F(SavingTest, AnotherProgramsChangeIsNotOverwritten) {
 }
 
 TEST_F(SavingTest, AnAttachedDocumentIsSavedIntoItsCarrier) {
-  const fs::path file = TestPdf().Attach("in.pdf", TestPdf({"inner"}).Bytes()).Write(PathOf("a.pdf"));
+  const fs::path file =
+      TestPdf().Attach("in.pdf", TestPdf({"inner"}).Bytes()).Write(PathOf("a.pdf"));
   const PDDoc carrier = Open(file);
   const OwnedPath path = std::move(AttachmentsOf(carrier).at(0));
   const PDDoc inner = Open(*path);

@@ -14,7 +14,8 @@ std::string Split(std::u16string_view text) {
   std::u16string words;
   const HXWordFinder splitter = host::NewTextSplitter(0);
   const auto append = [](HXWord word, void* data) -> HXBool {
-    static_cast<std::u16string*>(data)->append(host::WordUnits(word), host::WordLength(word)) += u'|';
+    static_cast<std::u16string*>(data)->append(host::WordUnits(word), host::WordLength(word)) +=
+        u'|';
     return true;
   };
   host::SplitText(splitter, text.data(), text.size() * sizeof(char16_t), append, &words);
@@ -52,7 +53,8 @@ TEST_F(TextTest, CharactersAreGivenAndAnsweredBigEndian) {
   const std::pair<char16_t, uint16_t> classes[] = {{u'é', kCharLetter},      {u'7', kCharDigit},
                                                    {u'€', kCharPunctuation}, {u'\t', kCharSpace},
                                                    {u'\xD842', kCharLetter}, {u'㌀', kCharLetter}};
-  for (const auto& [unit, expected] : classes) EXPECT_EQ(host::CharacterClass(Swapped(unit)), expected);
+  for (const auto& [unit, expected] : classes)
+    EXPECT_EQ(host::CharacterClass(Swapped(unit)), expected);
 
   char16_t mapped = 0;
   EXPECT_FALSE(host::LowerCaseOf(Swapped(u'a'), &mapped));
@@ -63,7 +65,8 @@ TEST_F(TextTest, CharactersAreGivenAndAnsweredBigEndian) {
   EXPECT_TRUE(host::PlainFormOf(Swapped(u'’'), &mapped));
   EXPECT_EQ(mapped, Swapped(u'\''));
 
-  EXPECT_EQ(host::DecompositionOf(Swapped(u'é')), (std::u16string{Swapped(u'e'), Swapped(u'\u0301')}));
+  EXPECT_EQ(host::DecompositionOf(Swapped(u'é')),
+            (std::u16string{Swapped(u'e'), Swapped(u'\u0301')}));
   EXPECT_EQ(host::DecompositionOf(Swapped(u'\u2011')), std::u16string{Swapped(u'-')});
   EXPECT_EQ(host::DecompositionOf(Swapped(u'한')), nullptr);
   EXPECT_TRUE(host::IsCombiningMark(Swapped(u'\u0301')));

@@ -140,7 +140,8 @@ void ProvideAttachmentCalls() {
 
   Provide(host::NameTreeOfDocument, NameTreeOf);
   Provide(host::ObjectOfNameTree, [](PDNameTree tree) { return tree; });
-  Provide(host::IsSameNameTree, [](PDNameTree a, PDNameTree b) { return host::IsSameObject(a, b); });
+  Provide(host::IsSameNameTree,
+          [](PDNameTree a, PDNameTree b) { return host::IsSameObject(a, b); });
 }
 
 }  // namespace plenavo

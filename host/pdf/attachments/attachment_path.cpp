@@ -52,9 +52,9 @@ std::unique_ptr<AttachmentPath> AttachmentPath::Make(Document& carrier,
   if (!carrier.FilePath() || (outer && outer->Levels() == kDeepestNesting)) return nullptr;
   const PdfObject fileSpec = carrier.Attachments().FileSpecAt(place);
   if (!fileSpec) return nullptr;
-  return std::unique_ptr<AttachmentPath>(
-      new AttachmentPath(carrier.FilePath()->Clone(), place, WithoutFolders(FileNameIn(fileSpec)),
-                         SizeOf(EmbeddedFileOf(fileSpec))));
+  return std::unique_ptr<AttachmentPath>(new AttachmentPath(carrier.FilePath()->Clone(), place,
+                                                            WithoutFolders(FileNameIn(fileSpec)),
+                                                            SizeOf(EmbeddedFileOf(fileSpec))));
 }
 
 std::unique_ptr<Path> AttachmentPath::Clone() const {

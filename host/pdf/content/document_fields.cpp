@@ -25,7 +25,8 @@ std::u16string NumberText(const PdfObject& number) {
   return {digits.begin(), end};
 }
 
-void WriteValue(std::u16string_view name, const PdfObject& value, bool isDate, FieldWriter& fields) {
+void WriteValue(std::u16string_view name, const PdfObject& value, bool isDate,
+                FieldWriter& fields) {
   if (fields.IsFull()) return;
   if (value.IsNumber()) {
     fields.AddNamed(name, NumberText(value), kValueNumber);
@@ -119,7 +120,8 @@ void WriteManifest(const Document& document, FieldWriter& fields) {
   const DocumentRef carrier = OpenDocument(path->Carrier());
   const PdfObject collection = carrier->File().Root()["Collection"];
   if (!collection.IsDict()) return;
-  WriteCollectionItem(collection["Schema"], carrier->Attachments().FileSpecAt(path->Place()), fields);
+  WriteCollectionItem(collection["Schema"], carrier->Attachments().FileSpecAt(path->Place()),
+                      fields);
 }
 
 }  // namespace plenavo

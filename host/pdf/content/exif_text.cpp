@@ -31,14 +31,16 @@ std::u16string ReadExif(const PdfObject& image) {
   std::string bytes;
   AppendStream(image, kStartOfJpeg, bytes, kZamStreamRaw);
 
-  const std::unique_ptr<ExifData, decltype(&exif_data_unref)> exif(exif_data_new(), exif_data_unref);
+  const std::unique_ptr<ExifData, decltype(&exif_data_unref)> exif(exif_data_new(),
+                                                                   exif_data_unref);
   if (!exif) return {};
   // Otherwise it would make up the entries that the standard demands.
   exif_data_unset_option(exif.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
   exif_data_load_data(exif.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
                       static_cast<unsigned int>(bytes.size()));
   std::string text;
-  for (ExifContent* directory : exif->ifd) exif_content_foreach_entry(directory, AppendEntry, &text);
+  for (ExifContent* directory : exif->ifd)
+    exif_content_foreach_entry(directory, AppendEntry, &text);
   return FromUtf8(text);
 }
 

@@ -21,8 +21,8 @@ void IgnoreMessage(void* /*context*/, const char* /*format*/, ...) {}
 // Entities stay unexpanded, and the parser refuses nesting deep enough to exhaust the stack.
 XmlDocument Parse(std::string_view bytes, const char* encoding = nullptr) {
   xmlSetGenericErrorFunc(nullptr, IgnoreMessage);
-  constexpr int kOptions =
-      XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
+  constexpr int kOptions = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR |
+                           XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
   return {xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding, kOptions),
           xmlFreeDoc};
 }
@@ -33,7 +33,9 @@ std::string BytesOf(const PdfObject& stream) {
   return bytes;
 }
 
-std::string_view View(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
+std::string_view View(const xmlChar* text) {
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
 
 // Attributes such as rdf:about and xml:lang are syntax.
 bool IsData(const xmlAttr& attribute) {

@@ -56,7 +56,8 @@ std::vector<AttachmentPlace> AttachmentList::Places(uint32_t where) const {
 }
 
 PdfObject AttachmentList::FileSpecAt(const AttachmentPlace& place) const {
-  if (place.page > 0) return FileSpecIn(pages_.Dictionary(place.page - 1)["Annots"].At(place.index));
+  if (place.page > 0)
+    return FileSpecIn(pages_.Dictionary(place.page - 1)["Annots"].At(place.index));
   const auto entry = byKey_.find(place);
   return entry == byKey_.end() ? PdfObject() : entry->second;
 }

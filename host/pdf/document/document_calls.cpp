@@ -73,7 +73,8 @@ void ProvideDocumentCalls() {
           [](HXFileSys, HXPathName path) { return path ? FindOpenDocument(*path) : nullptr; });
 
   Provide(host::DocumentFlags, [](PDDoc document) { return document->Flags(); });
-  Provide(host::AddDocumentFlags, [](PDDoc document, uint32_t flags) { document->AddFlags(flags); });
+  Provide(host::AddDocumentFlags,
+          [](PDDoc document, uint32_t flags) { document->AddFlags(flags); });
   Provide(host::ObjectsOfDocument, [](PDDoc document) { return &document->Objects(); });
   Provide(host::DocumentOfObjects, [](ZamDoc store) { return store ? store->document : nullptr; });
   Provide(host::FileOfDocument, [](PDDoc document) { return document->File().Source(); });

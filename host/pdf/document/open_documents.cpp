@@ -40,9 +40,8 @@ Document* FindByFileName(const std::string& fileName) {
 
 std::unique_ptr<Document> TakeClosed(const Path& path) {
   auto& closed = All().closed;
-  const auto kept = std::ranges::find_if(closed, [&](const auto& document) {
-    return document->FilePath()->Text() == path.Text();
-  });
+  const auto kept = std::ranges::find_if(
+      closed, [&](const auto& document) { return document->FilePath()->Text() == path.Text(); });
   if (kept == closed.end()) return nullptr;
   std::unique_ptr<Document> document = std::move(*kept);
   closed.erase(kept);

@@ -186,7 +186,8 @@ void ProvideValueCalls() {
   Provide(host::BooleanOf,
           [](ZamObj flag) -> HXBool { return Mu(pdf_to_bool, As<kZamBoolean>(flag).get()) != 0; });
   Provide(host::NameOf, [](ZamObj name) { return Intern(As<kZamName>(name).Name()); });
-  Provide(host::StringOf, [](ZamObj string, int32_t* count) { return BytesOf(string, count).data(); });
+  Provide(host::StringOf,
+          [](ZamObj string, int32_t* count) { return BytesOf(string, count).data(); });
   Provide(host::CopyStringOf,
           [](ZamObj string, int32_t* count) { return CopyToBlock(BytesOf(string, count)); });
 }

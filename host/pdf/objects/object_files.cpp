@@ -29,7 +29,8 @@ ZamDoc Open(const ZamOpenParams* params) {
       ReadAsPdf(*params->path, params->headerPrefix ? params->headerPrefix : kPdfHeaderPrefix);
   auto file = std::make_shared<PdfFile>(std::make_unique<MemoryFile>(
       *params->path, [bytes = std::move(bytes)]() mutable { return std::move(bytes); }));
-  if (file->WasRepaired() && !(params->flags & kZamOpenRepair)) Raise(kErrorBadDocument, kDamagedPdf);
+  if (file->WasRepaired() && !(params->flags & kZamOpenRepair))
+    Raise(kErrorBadDocument, kDamagedPdf);
   return new ZamDocRec(std::move(file));
 }
 

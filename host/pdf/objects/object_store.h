@@ -40,7 +40,7 @@ struct ZamDocRec {
   // stay with the old file.
   void MoveTo(std::shared_ptr<plenavo::PdfFile> saved);
 
-  const PDDoc document;    // Null for an object file.
+  const PDDoc document;   // Null for an object file.
   uint64_t revision = 0;  // Grows with every change.
 
  private:

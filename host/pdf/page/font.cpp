@@ -83,7 +83,8 @@ std::u16string Font::TextOf(int cid) const {
   std::u16string text;
   for (const int character : std::span(characters).first(count)) {
     if (U_IS_SUPPLEMENTARY(character)) {
-      text += {static_cast<char16_t>(U16_LEAD(character)), static_cast<char16_t>(U16_TRAIL(character))};
+      text +=
+          {static_cast<char16_t>(U16_LEAD(character)), static_cast<char16_t>(U16_TRAIL(character))};
     } else if (character > 0 && U_IS_BMP(character)) {
       text += static_cast<char16_t>(character);
     }

@@ -9,7 +9,8 @@
 
 namespace plenavo {
 
-// What it takes to read text shown in a font. Glyphs are looked up once and last as long as it does.
+// What it takes to read text shown in a font. Glyphs are looked up once and last as long as it
+// does.
 class Font {
  public:
   // A font that cannot be loaded is read as a plain Latin one.

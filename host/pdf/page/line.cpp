@@ -33,7 +33,8 @@ bool IsOverprint(const PlacedGlyph& before, const PlacedGlyph& after) {
 
 bool IsOver(const PlacedGlyph& accent, const PlacedGlyph& letter) {
   const std::u16string& text = letter.glyph->text;
-  if (letter.glyph->accent != 0 || text.empty() || text.size() > kMostUnitsWithAccents) return false;
+  if (letter.glyph->accent != 0 || text.empty() || text.size() > kMostUnitsWithAccents)
+    return false;
   const float middle = (accent.start + accent.end) / 2;
   const float margin = kOverprintOffset * letter.em;
   return middle > letter.start + margin && middle < letter.end - margin && u_isalpha(text[0]);

@@ -24,8 +24,9 @@ struct PlacedGlyph {
   HXAtom tag;
 };
 
-// Turns the glyphs of a line into the text that a reader sees: gaps are spaces, an accent belongs to
-// the letter under it, overprinted glyphs count once, and right-to-left scripts are turned round.
+// Turns the glyphs of a line into the text that a reader sees: gaps are spaces, an accent belongs
+// to the letter under it, overprinted glyphs count once, and right-to-left scripts are turned
+// round.
 class Line {
  public:
   bool IsEmpty() const { return glyphs_.empty(); }

@@ -11,10 +11,10 @@ namespace {
 
 // Atoms are few and last for ever, so a document may not make up its own.
 constexpr std::string_view kStructureTypes[] = {
-    "P",     "Span",      "H",    "H1",      "H2",      "H3",       "H4",     "H5",
-    "H6",    "L",         "LI",   "Lbl",     "LBody",   "Table",    "TR",     "TH",
-    "TD",    "Caption",   "Code", "Quote",   "Note",    "Link",     "Figure", "Formula",
-    "Title", "Reference", "TOCI", "Index",   "BibEntry", "BlockQuote"};
+    "P",     "Span",      "H",    "H1",    "H2",       "H3",        "H4",     "H5",
+    "H6",    "L",         "LI",   "Lbl",   "LBody",    "Table",     "TR",     "TH",
+    "TD",    "Caption",   "Code", "Quote", "Note",     "Link",      "Figure", "Formula",
+    "Title", "Reference", "TOCI", "Index", "BibEntry", "BlockQuote"};
 
 HXAtom StructureTag(std::string_view name) {
   return std::ranges::find(kStructureTypes, name) != std::end(kStructureTypes) ? Intern(name)

@@ -10,8 +10,8 @@ namespace {
 
 constexpr size_t kPagesKept = 4;
 
-// Detailed maps come near the first limit. It is halved by each page that exceeds it, so that a file
-// full of such pages costs little more than one of them.
+// Detailed maps come near the first limit. It is halved by each page that exceeds it, so that a
+// file full of such pages costs little more than one of them.
 constexpr size_t kFirstByteLimit = size_t{128} << 20;
 constexpr size_t kLastByteLimit = size_t{1} << 20;
 

@@ -17,8 +17,10 @@ constexpr size_t kLargestBlock = size_t{1} << 30;
 
 constexpr fz_alloc_context kAllocator = {
     .malloc = [](void*, size_t size) { return size > kLargestBlock ? nullptr : std::malloc(size); },
-    .realloc = [](void*, void* block,
-                  size_t size) { return size > kLargestBlock ? nullptr : std::realloc(block, size); },
+    .realloc =
+        [](void*, void* block, size_t size) {
+          return size > kLargestBlock ? nullptr : std::realloc(block, size);
+        },
     .free = [](void*, void* block) { std::free(block); },
 };
 
@@ -57,7 +59,8 @@ fz_context* MuContext() {
 void RunInMuPdf(Step step) {
   if (Succeeds(MuContext(), step)) return;
   const int failure = fz_caught(MuContext());
-  if (failure == FZ_ERROR_ABORT && gCallbackError) Raise(gCallbackError->code, gCallbackError->what());
+  if (failure == FZ_ERROR_ABORT && gCallbackError)
+    Raise(gCallbackError->code, gCallbackError->what());
   if (failure == FZ_ERROR_MEMORY) Raise(kErrorOutOfMemory, kNoMemory);
   Raise(kErrorBadDocument, kDamagedPdf);
 }

@@ -68,7 +68,9 @@ OwnedMuOutput OutputToSink(OutputState& state) {
   output->tell = [](fz_context*, void* data) { return static_cast<OutputState*>(data)->position; };
   // Before appending changes, MuPDF looks whether the output holds the old bytes. It finds it empty
   // and copies them, so that it only ever seeks and truncates where the sink already is.
-  output->as_stream = [](fz_context* context, void*) { return fz_open_memory(context, nullptr, 0); };
+  output->as_stream = [](fz_context* context, void*) {
+    return fz_open_memory(context, nullptr, 0);
+  };
   output->truncate = [](fz_context*, void*) {};
   output->seek = [](fz_context*, void*, int64_t, int) {};
   return output;

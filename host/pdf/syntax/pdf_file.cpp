@@ -42,7 +42,11 @@ void Write(pdf_document* document, pdf_write_options options, OutputState output
   options.do_encrypt = PDF_ENCRYPT_KEEP;
   options.dont_regenerate_id = 1;
   const OwnedMuOutput out = OutputToSink(output);
-  Mu(pdf_write_document, document, out.get(), &options);
+  // MuPDF would go on as if the output had taken the source's place, which it may never do.
+  const int64_t lastTable = document->startxref;
+  const auto error = Try([&] { Mu(pdf_write_document, document, out.get(), &options); });
+  document->startxref = lastTable;
+  if (error) Raise(error->code, error->what());
   Mu(fz_close_output, out.get());
   // MuPDF takes a failed read for the end of the data, which would be lost without a word.
   if (document->file && document->file->error) RaiseFileError(EIO);

@@ -9,8 +9,8 @@
 
 namespace plenavo {
 
-// Appends a stream's data to `bytes`, as far as it can be read and until `bytes` has reached `limit`.
-// Answers false when there was more. What is no stream has no data.
+// Appends a stream's data to `bytes`, as far as it can be read and until `bytes` has reached
+// `limit`. Answers false when there was more. What is no stream has no data.
 bool AppendStream(const PdfObject& stream, size_t limit, std::string& bytes,
                   ZamStreamMode mode = kZamStreamDecoded);
 
