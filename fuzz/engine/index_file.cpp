@@ -2,6 +2,7 @@
 // that reads an index, and optimised.
 
 #include <algorithm>
+#include <fstream>
 
 #include "fuzz/engine/samples.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using zephrel::Bytes;
 using zephrel::IndexShape;
+using zephrel::Records;
 using zephrel::ScratchFolder;
 using zephrel::TestIndex;
 
@@ -22,22 +24,19 @@ const ScratchFolder& Folder() {
   return folder;
 }
 
-std::string MakeIndex(const IndexShape& shape, const std::vector<int>& partitions) {
+std::string MakeIndex(const IndexShape& shape, const std::vector<Records>& partitions) {
   TestIndex index(Folder(), shape, "seed");
-  for (const int records : partitions) index.Add(SampleRecords(records));
+  for (const Records& records : partitions) index.Add(records);
   index.Delete({2});
   index.Reopen();
   const Bytes bytes = zephrel::ReadFile(index.Path());
   return {bytes.begin() + kFillerSize, bytes.end()};
 }
 
-std::string TwoLeafIndex() {
-  TestIndex index(Folder(), {}, "seed");
+Records TwoLeavesOfWords() {
   std::string words;
   for (char letter = 'a'; letter <= 'z'; ++letter) words += std::string(200, letter) + " a ";
-  index.Add({words});
-  const Bytes bytes = zephrel::ReadFile(index.Path());
-  return {bytes.begin() + kFillerSize, bytes.end()};
+  return {words, "b"};
 }
 
 std::vector<std::string> Seeds() {
@@ -45,15 +44,15 @@ std::vector<std::string> Seeds() {
       MakeIndex({kIxWordIndex,
                  {kIxParamSingleFile, kIxParamRelevanceMode2, kIxParamVariableRecordData,
                   kIxParamRecordDataOffsets32, kIxParamVariableRecordId}},
-                {50, 1}),
+                {SampleRecords(50), SampleRecords(1)}),
       MakeIndex({kIxIdfIndex,
                  {kIxParamSingleFile, kIxParamRelevanceMode1, kIxParamFixedRecordData,
                   kIxParamFixedRecordId},
                  2},
-                {20, 1}),
-      MakeIndex({kIxRecordIndex, {kIxParamSingleFile}}, {1, 35}),
-      MakeIndex({kIxWordIndex, {kIxParamDistributed}}, {3, 1}),
-      TwoLeafIndex(),
+                {SampleRecords(20), SampleRecords(1)}),
+      MakeIndex({kIxRecordIndex, {kIxParamSingleFile}}, {SampleRecords(1), SampleRecords(35)}),
+      MakeIndex({kIxWordIndex, {kIxParamDistributed}}, {SampleRecords(3), SampleRecords(1)}),
+      MakeIndex({}, {TwoLeavesOfWords()}),
   };
   return seeds;
 }
@@ -110,9 +109,7 @@ void Optimize(IndexManagerT* manager) {
 void Run(const std::string& input) {
   Seeds();
   const std::string path = Folder().Path("input");
-  Bytes bytes(kFillerSize, ' ');
-  bytes.insert(bytes.end(), input.begin(), input.end());
-  zephrel::WriteFile(path, bytes);
+  std::ofstream(path, std::ios::binary) << std::string(kFillerSize, ' ') << input;
 
   int32_t status = kIxOk;
   IndexManagerT* manager = ixCreateIndexManager(&status);
