@@ -76,35 +76,41 @@ CReadRecordData::CReadRecordData(IndexManagerT* manager, uint32_t record) {
   }
 }
 
+std::optional<std::span<const uint8_t>> CReadRecordData::Take(size_t length) {
+  const std::span<const uint8_t> rest = Rest();
+  position_ += std::min(length, rest.size());
+  if (length > rest.size()) return std::nullopt;
+  return rest.first(length);
+}
+
 template <typename Number>
 bool CReadRecordData::ReadNumber(Number& value) {
-  if (Rest().size() < sizeof(Number)) return false;
-  value = FromBigEndian<Number>(Rest().data());
-  position_ += sizeof(Number);
-  return true;
+  const auto bytes = Take(sizeof(Number));
+  if (bytes) value = FromBigEndian<Number>(bytes->data());
+  return bytes.has_value();
 }
 
 template <typename Number>
 bool CReadRecordData::ReadArray(std::vector<Number>& values, uint32_t count) {
-  if (count == 0 || count > Rest().size() / sizeof(Number)) return false;
+  const auto bytes = Take(count * sizeof(Number));
+  if (!bytes || count == 0) return false;
   values.resize(count);
-  const uint8_t* bytes = Rest().data();
-  for (size_t i = 0; i < count; ++i) values[i] = FromBigEndian<Number>(bytes + i * sizeof(Number));
-  position_ += count * sizeof(Number);
+  for (size_t i = 0; i < count; ++i) {
+    values[i] = FromBigEndian<Number>(bytes->data() + i * sizeof(Number));
+  }
   return true;
 }
 
 bool CReadRecordData::ReadData(std::span<uint8_t> buffer) {
-  if (Rest().size() < buffer.size()) return false;
-  std::ranges::copy(Rest().first(buffer.size()), buffer.begin());
-  position_ += buffer.size();
-  return true;
+  const auto bytes = Take(buffer.size());
+  if (bytes) std::ranges::copy(*bytes, buffer.begin());
+  return bytes.has_value();
 }
 
-bool CReadRecordData::ReadBuf(std::string& bytes, uint32_t length) {
-  if (Rest().size() < length) return false;
-  bytes.resize(length);
-  return ReadData({reinterpret_cast<uint8_t*>(bytes.data()), length});
+bool CReadRecordData::ReadBuf(std::string& text, uint32_t length) {
+  const auto bytes = Take(length);
+  if (bytes) text.assign(bytes->begin(), bytes->end());
+  return bytes.has_value();
 }
 
 bool CReadRecordData::ReadChar(char& value) { return ReadNumber(value); }

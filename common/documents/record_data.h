@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,7 +55,7 @@ class CReadRecordData {
 
   bool ReadData(std::span<uint8_t> buffer);
   bool ReadBlob(std::span<uint8_t> buffer) { return ReadData(buffer); }
-  bool ReadBuf(std::string& bytes, uint32_t length);
+  bool ReadBuf(std::string& text, uint32_t length);
   bool ReadChar(char& value);
   bool ReadHXUns16(uint16_t& value);
   bool ReadHXUns32(uint32_t& value);
@@ -63,6 +64,8 @@ class CReadRecordData {
   bool ReadHXUns32Array(std::vector<uint32_t>& values, uint32_t count);
 
  private:
+  // Asking for too much uses up what is left.
+  std::optional<std::span<const uint8_t>> Take(size_t length);
   template <typename Number>
   bool ReadNumber(Number& value);
   template <typename Number>

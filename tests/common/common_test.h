@@ -4,9 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include "common/documents/record_data.h"
 #include "common/plugin_state.h"
 #include "common/registry/engine_handles.h"
-#include "common/words/word.h"
+#include "common/words/key_writer.h"
 #include "tests/harness/host_test.h"
 
 namespace quelvix {
@@ -24,10 +25,10 @@ class CommonTest : public harness::HostTest {
 
   CHXPathName HostPath(std::string_view name) const { return {PathOf(name).c_str(), false}; }
 
-  // Makes an index of one file, in which `feed` is given the indexer, and opens it for searching.
+  // Makes the index "test.idx", in which `feed` is given the indexer, and opens it for searching.
   template <typename Feed>
-  RetrievalSession BuildIndex(Feed feed, std::string_view name = "test.idx") const {
-    const std::string path = PathOf(name);
+  RetrievalSession BuildIndex(Feed feed) const {
+    const std::string path = PathOf("test.idx");
     std::filesystem::remove(path);
     ixSetLocationForTemporaryFiles((PathOf("tmp").string() + "/").c_str());
     int32_t status = kIxOk;
@@ -49,6 +50,18 @@ class CommonTest : public harness::HostTest {
     EXPECT_EQ(status, kIxOk);
     ixCloseIndex(manager.get(), &status);
     return RetrievalSession::Open(path).value();
+  }
+
+  // The data that `write` gives the one record of an index, as it is read back.
+  template <typename Write>
+  std::string StoredRecord(Write write) const {
+    const RetrievalSession session = BuildIndex([&](IndexerT* indexer) {
+      CStemmer stemmer;
+      KeyWriter(indexer, stemmer, KeyWriter::Target::kCachedIndex).IndexPageMarker();
+      write(indexer);
+    });
+    const CReadRecordData data(session.Manager(), 1);
+    return {data.Rest().begin(), data.Rest().end()};
   }
 
   // The engine wants some data with every record.

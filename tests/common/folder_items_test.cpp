@@ -1,6 +1,5 @@
 #include "common/documents/folder_items.h"
 
-#include "host/core/tables.h"
 #include "tests/common/common_test.h"
 
 namespace quelvix {
@@ -50,7 +49,8 @@ TEST_F(FolderItemsTest, RemovesLinksAndNeverFollowsThem) {
 }
 
 TEST_F(FolderItemsTest, OneFailedDeletionFailsTheWholeButStopsNothing) {
-  plenavo::Provide(host::RemoveFolder, [](HXFileSys, HXPathName) { return kErrorFile; });
+  const auto refuse = [](HXFileSys, HXPathName) { return kErrorFile; };
+  host::ReplaceEntry(gPlenSupportHFT, host::RemoveFolder.selector, host::AsEntry(+refuse), 0);
   EXPECT_FALSE(myEnumFolderAndDelete(HostPath("f"), {.files = true, .subfolders = true}));
   EXPECT_THAT(ListTree(PathOf("f")), ElementsAre("s", "s/t"));
 }

@@ -1,7 +1,6 @@
 #include "common/registry/index_kinds.h"
 #include "common/registry/index_paths.h"
 #include "common/registry/index_properties.h"
-#include "common/words/key_writer.h"
 #include "tests/common/common_test.h"
 
 namespace quelvix {
@@ -101,13 +100,8 @@ TEST_F(IndexDefinitionsTest, SaysWhyAnIndexCannotBeSearched) {
   WriteFile("books/index.idx", "garbage");
   EXPECT_EQ(Fault(), IDS_SEARCHENGINERROR);
 
-  BuildIndex(
-      [](IndexerT* indexer) {
-        CStemmer stemmer;
-        KeyWriter(indexer, stemmer, KeyWriter::Target::kDocumentIndex).IndexPageMarker();
-        StoreFiller(indexer);
-      },
-      "books/index.idx");
+  StoredRecord(StoreFiller);
+  std::filesystem::rename(PathOf("test.idx"), PathOf("books/index.idx"));
   EXPECT_EQ(Fault(), std::nullopt);
   EXPECT_EQ(GetMDFolderPath(GetIndexFolderPath(path_)), PathOf("books/").string());
   Define("<< >>", "%PDX-4.0");

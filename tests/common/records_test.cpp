@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "common/words/key_writer.h"
 #include "tests/common/common_test.h"
 
 namespace quelvix {
@@ -37,22 +36,11 @@ const std::string kSecondLink = "\xFF" + U32(0) + U32(4) + U32(5) + U32(0);
 
 class RecordsTest : public CommonTest {
  protected:
-  template <typename Write>
-  std::string StoredBy(Write write) {
-    const RetrievalSession session = BuildIndex([&](IndexerT* indexer) {
-      CStemmer stemmer;
-      KeyWriter(indexer, stemmer, KeyWriter::Target::kCachedIndex).IndexPageMarker();
-      EXPECT_EQ(write(indexer), kIxOk);
-    });
-    const CReadRecordData data(session.Manager(), 1);
-    return {data.Rest().begin(), data.Rest().end()};
-  }
-
   std::string Stored(const IndexRecord& record) {
-    return StoredBy([&](IndexerT* indexer) { return WriteIndexRecord(indexer, record); });
+    return StoredRecord([&](IndexerT* indexer) { WriteIndexRecord(indexer, record); });
   }
   std::string Stored(const CachedRecord& record) {
-    return StoredBy([&](IndexerT* indexer) { return WriteCachedRecord(indexer, record); });
+    return StoredRecord([&](IndexerT* indexer) { WriteCachedRecord(indexer, record); });
   }
 };
 
