@@ -71,12 +71,23 @@ void AddMatchingOptions(CLI::App& search, SearchOptions& options) {
   search.add_flag("-s,--case-sensitive", options.caseSensitive, "Tell upper from lower case");
   search.add_flag("-w,--whole-words", options.wholeWords, "Never match inside a word");
   search.add_flag("--stem", options.stem, "Match other forms of the words too");
-  search.add_flag("--near{0}", options.near, "All the words close together; --near=N for N words")
-      ->check(CLI::Range(0, std::numeric_limits<int32_t>::max()).description(""));
-  search.add_flag("--ignore-diacritics,!--no-ignore-diacritics", options.ignoreDiacritics,
-                  "Whether e matches é (default from the preferences)");
-  search.add_flag("--ignore-width,!--no-ignore-width", options.ignoreWidth,
-                  "Whether A matches Ａ (default from the preferences)");
+  search
+      .add_flag_function(
+          "--near{0}", [&options](int64_t words) { options.near = words; },
+          "All the words close together; --near=N for N words")
+      ->check(CLI::Range(0, std::numeric_limits<int32_t>::max()).description(""))
+      ->take_last();
+  const auto addChoice = [&search](const char* names, std::optional<bool>& choice,
+                                   const char* help) {
+    search
+        .add_flag_function(
+            names, [&choice](int64_t sign) { choice = sign > 0; }, help)
+        ->take_last();
+  };
+  addChoice("--ignore-diacritics,!--no-ignore-diacritics", options.ignoreDiacritics,
+            "Whether e matches é (default from the preferences)");
+  addChoice("--ignore-width,!--no-ignore-width", options.ignoreWidth,
+            "Whether A matches Ａ (default from the preferences)");
   search.add_option("--language", options.language, "The language of stems and messages")
       ->type_name("CODE")
       ->transform(CLI::Validator(NormalizeLanguage, ""));

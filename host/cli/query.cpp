@@ -50,6 +50,11 @@ void CheckWords(const SearchOptions& options) {
   }
 }
 
+// Only an index file knows of tags and custom fields.
+bool AppliesToDocuments(const _t_SearchCriteria& criterion) {
+  return criterion.kind != kCriterionTag && criterion.kind != kCriterionCustomField;
+}
+
 bool HasStemmer(std::string_view language) {
   return std::string_view("DAN DEU ENU ESP FRA ITA NLD NOR PTB SVE").find(language) !=
          language.npos;
@@ -67,6 +72,7 @@ Query::Query(const SearchOptions& options)
       throw std::invalid_argument("--where " + condition + ": " + fault.what());
     }
   }
+  std::ranges::stable_partition(criterionRecords_, AppliesToDocuments);
   const uint32_t range = options.near.value_or(0);
   record_ = {.size = sizeof record_,
              .options = FlagsOf(options),
@@ -78,6 +84,13 @@ Query::Query(const SearchOptions& options)
              .startPage = options.startPage - 1,
              .proximityRange = range > 0 ? range : search::PreferredProximityRange(),
              .firstHit = options.firstOnly};
+}
+
+_t_SrchQueryDataPriv Query::ForDocuments() const {
+  _t_SrchQueryDataPriv record = record_;
+  record.criteriaCount =
+      static_cast<int32_t>(std::ranges::count_if(criterionRecords_, AppliesToDocuments));
+  return record;
 }
 
 bool Query::HasCriterion(SearchCriteriaType kind) const {
@@ -104,7 +117,7 @@ std::vector<std::string> Query::IgnoredInDocuments() const {
     if (options_.wholeWords) remarks.emplace_back("--whole-words is ignored with --regex");
     if (options_.stem) remarks.emplace_back("--stem is ignored with --regex");
   }
-  if (HasCriterion(kCriterionTag) || HasCriterion(kCriterionCustomField)) {
+  if (!std::ranges::all_of(criterionRecords_, AppliesToDocuments)) {
     remarks.emplace_back("conditions on tag: and field: are ignored outside index files");
   }
   return remarks;

@@ -17,8 +17,11 @@ class Query {
   explicit Query(const SearchOptions& options);
 
   HXText Words() const { return words_.get(); }
-  // Without callbacks. It points into this object.
-  const _t_SrchQueryDataPriv& Record() const { return record_; }
+  int32_t MaxDocuments() const { return record_.maxDocs; }
+
+  // These records have no callbacks yet, and point into this object.
+  _t_SrchQueryDataPriv ForDocuments() const;
+  const _t_SrchQueryDataPriv& ForIndexes() const { return record_; }
 
   bool HasCriterion(SearchCriteriaType kind) const;
 
@@ -32,7 +35,7 @@ class Query {
   const SearchOptions& options_;
   std::unique_ptr<HXTextRec> words_;
   std::vector<Criterion> criteria_;
-  std::vector<_t_SearchCriteria> criterionRecords_;
+  std::vector<_t_SearchCriteria> criterionRecords_;  // Those for index files alone come last.
   _t_SrchQueryDataPriv record_{};
 };
 

@@ -51,6 +51,7 @@ void SearchClient::CheckSoundness(PDDoc doc, const std::string& name) {
 }
 
 void SearchClient::OnResults(Path* path, const _t_SearchPageHits* hits, bool indexFailed) {
+  if (wasQueryRefused_) return;
   if (!indexFailed) {
     if (path && documentsWithHits_ < documentLimit_) ReportOn(*path).Add(hits);
   } else if (path && HasExtension(*path, ".pdx")) {
@@ -64,8 +65,8 @@ void SearchClient::OnStatus(SearchStatusCode code, void* first, void* second) {
   switch (code) {
     case kStatusQueryStarted: break;
     case kStatusQueryEnded: hasEnded_ = true; break;
-    case kStatusQueryError: Complain("", QueryFault(*static_cast<int32_t*>(first))); break;
-    case kStatusQueryErrorText: Complain("", Utf8Of(static_cast<HXText>(first))); break;
+    case kStatusQueryError: OnRefused(QueryFault(*static_cast<int32_t*>(first))); break;
+    case kStatusQueryErrorText: OnRefused(Utf8Of(static_cast<HXText>(first))); break;
     default:
       if (Path* path = static_cast<SearchDocument*>(first)->path) {
         OnDocumentStatus(code, *path, second);
@@ -105,6 +106,11 @@ void SearchClient::OnSkipped(Path& path) {
   if (!path.Local() && !HasExtension(path, ".pdf")) return;
   const std::string lastReason = LastErrorReason();
   Complain(NameOf(path), DocumentFault(path).value_or("could not be searched: " + lastReason));
+}
+
+void SearchClient::OnRefused(const std::string& reason) {
+  wasQueryRefused_ = true;
+  Complain("", reason);
 }
 
 DocumentReport& SearchClient::ReportOn(const Path& path) {

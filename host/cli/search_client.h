@@ -23,6 +23,7 @@ class SearchClient {
   bool Run(_t_SrchQueryDataPriv record, const Starter& start);
 
   int32_t CountDocumentsWithHits() const { return documentsWithHits_; }
+  bool WasQueryRefused() const { return wasQueryRefused_; }
   bool WasReportedOn(const std::string& name) const { return reported_.contains(name); }
 
   // Says so when the document had to be repaired, since pages may be missing from it.
@@ -34,6 +35,8 @@ class SearchClient {
   void OnDocumentStatus(SearchStatusCode code, Path& path, void* detail);
   void OnProgress(const SearchProgress& progress);
   void OnSkipped(Path& path);
+
+  void OnRefused(const std::string& reason);
 
   void Await(SearchQueryKey key);
   DocumentReport& ReportOn(const Path& path);
@@ -50,6 +53,7 @@ class SearchClient {
   int32_t documentsWithHits_ = 0;
   int32_t documentLimit_ = 0;
   bool hasEnded_ = false;
+  bool wasQueryRefused_ = false;
 };
 
 }  // namespace plenavo

@@ -24,18 +24,18 @@ class SearchCommand {
     SayIgnored(query_.IgnoredAnywhere());
     if (options_.paths.empty()) Attempt("", [this] { SearchActiveIndexes(); });
     for (const std::string& given : options_.paths) {
-      if (session_.IsCancelled() || IsAtLimit()) break;
+      if (session_.IsCancelled() || IsAtLimit() || client_.WasQueryRefused()) break;
       Attempt(given, [&] { SearchPath(given); });
     }
     if (IsAtLimit()) {
-      const std::string limit = std::to_string(query_.Record().maxDocs);
+      const std::string limit = std::to_string(query_.MaxDocuments());
       session_.Note("", "stopped at the limit of documents with hits, " + limit + " (see -m)");
     }
     return client_.CountDocumentsWithHits() > 0;
   }
 
  private:
-  bool IsAtLimit() const { return client_.CountDocumentsWithHits() >= query_.Record().maxDocs; }
+  bool IsAtLimit() const { return client_.CountDocumentsWithHits() >= query_.MaxDocuments(); }
 
   void Attempt(const std::string& given, const std::function<void()>& search) {
     if (const auto error = Try(search)) session_.Problem(given, error->what());
@@ -54,7 +54,7 @@ class SearchCommand {
     if (!isFolder && HasExtension(*path, ".pdx")) return SearchIndex(*path, given);
     session_.SetSubject(given, path->Text());
     SayIgnored(query_.IgnoredInDocuments());
-    isFolder ? SearchFolder(*path, query_.Record()) : SearchDocument(*path, given);
+    isFolder ? SearchFolder(*path, query_.ForDocuments()) : SearchDocument(*path, given);
   }
 
   void SearchFolder(Path& folder, const _t_SrchQueryDataPriv& record) {
@@ -75,12 +75,13 @@ class SearchCommand {
     } else if (needsFolder) {
       SearchThroughFolder(path, doc.get());
     } else {
-      client_.Run(query_.Record(), [&](_t_SrchQueryDataPriv* query, void* data) {
+      client_.Run(query_.ForDocuments(), [&](_t_SrchQueryDataPriv* query, void* data) {
         return search::InDocument(doc.get(), query_.Words(), query, data);
       });
     }
     client_.CheckSoundness(doc.get(), given);
-    if (options_.format == ResultFormat::kCounts && !client_.WasReportedOn(given)) {
+    if (options_.format == ResultFormat::kCounts && !client_.WasReportedOn(given) &&
+        !session_.IsCancelled() && !client_.WasQueryRefused()) {
       PrintCount(session_.Console(), given, 0);
     }
   }
@@ -88,13 +89,13 @@ class SearchCommand {
   // The plug-in takes a file for a PDF by its name, unless the viewer shows it.
   void SearchInViewer(Path& path) {
     QVDoc shown = host::OpenInViewer(&path, nullptr, nullptr, nullptr);
-    client_.Run(query_.Record(), [&](_t_SrchQueryDataPriv* query, void* data) {
+    client_.Run(query_.ForDocuments(), [&](_t_SrchQueryDataPriv* query, void* data) {
       return search::InActiveDocument(shown, query_.Words(), query, data);
     });
   }
 
   void SearchThroughFolder(Path& path, PDDoc doc) {
-    _t_SrchQueryDataPriv record = query_.Record();
+    _t_SrchQueryDataPriv record = query_.ForDocuments();
     HXPathName refinePath = &path;
     // A refine path would shut the file's attachments out.
     if (!(record.where & kWhereAttachments) &&
@@ -111,7 +112,7 @@ class SearchCommand {
     session_.SetSubject(given.parent_path(), definition.Local()->parent_path());
     SayIgnored(query_.IgnoredInIndexes());
     const bool hasRun = client_.Run(
-        query_.Record(), [&, path = &definition](_t_SrchQueryDataPriv* query, void* data) {
+        query_.ForIndexes(), [&, path = &definition](_t_SrchQueryDataPriv* query, void* data) {
           return search::InIndexes(&path, nullptr, 1, query_.Words(), query, data);
         });
     if (!hasRun) Raise(kErrorBadDocument, kIndexIsDamaged);
@@ -119,9 +120,10 @@ class SearchCommand {
 
   void SearchActiveIndexes() {
     SayIgnored(query_.IgnoredInIndexes());
-    const bool hasRun = client_.Run(query_.Record(), [&](_t_SrchQueryDataPriv* query, void* data) {
-      return search::InActiveIndexes(query_.Words(), query, data);
-    });
+    const bool hasRun =
+        client_.Run(query_.ForIndexes(), [&](_t_SrchQueryDataPriv* query, void* data) {
+          return search::InActiveIndexes(query_.Words(), query, data);
+        });
     if (!hasRun) Raise(kErrorGeneral, "no index is active: name a PDF, a folder or a .pdx");
   }
 

@@ -1,6 +1,8 @@
 #include "tests/harness/process.h"
 
+#include <linux/capability.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -52,6 +54,11 @@ Outcome Process::Wait() {
   waitpid(std::exchange(id_, 0), &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : kFirstSignalStatus + WTERMSIG(status),
           Contents(out_), Contents(err_)};
+}
+
+void DropPrivileges() {
+  prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
+  prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH);
 }
 
 std::vector<std::string> Plenavo(std::vector<std::string> arguments) {

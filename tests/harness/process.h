@@ -36,6 +36,9 @@ class Process {
   pid_t id_;
 };
 
+// For `prepare`: file permissions then bind the program even when the superuser runs the tests.
+void DropPrivileges();
+
 // The plenavo of this build, with these arguments.
 std::vector<std::string> Plenavo(std::vector<std::string> arguments);
 

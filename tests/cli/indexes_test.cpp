@@ -1,0 +1,73 @@
+#include "tests/cli/command_test.h"
+#include "tests/harness/plugin_test.h"
+#include "tests/harness/test_index.h"
+
+namespace harness {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class IndexesCommand : public CommandTest<PluginTest> {
+ protected:
+  IndexesCommand() {
+    MakeIndex(PathOf("lib/all.pdx"), {TestPdf({"", "a word"}).Write(PathOf("lib/a.pdf")),
+                                      TestPdf({"word b"}).Write(PathOf("lib/b.pdf"))});
+  }
+
+  static std::string Listing() { return RunPlenavo({"indexes"}).out; }
+};
+
+TEST_F(IndexesCommand, SearchesAnIndexByNameOrWhileItIsEnabled) {
+  EXPECT_EQ(Search({"word", "lib/all.pdx"}).out, "lib/a.pdf:2:a word\nlib/b.pdf:1:word b\n");
+  EXPECT_THAT(Search({"--json", "word", "lib/all.pdx"}).out, HasSubstr(R"("source":"index")"));
+  EXPECT_THAT(Search({"-E", "word", "lib/all.pdx"}).err, HasSubstr("--regex is ignored"));
+  EXPECT_EQ(Search({"word"}).status, 2);
+
+  const std::string definition = PathOf("lib/all.pdx");
+  EXPECT_EQ(RunPlenavo({"indexes", "add", "lib/all.pdx"}).status, 0);
+  EXPECT_THAT(Listing(), StartsWith("enabled\t" + definition + "\t"));
+  EXPECT_EQ(Search({"-l", "--boolean", "word and not b"}).out, PathOf("lib/a.pdf").string() + "\n");
+
+  EXPECT_EQ(RunPlenavo({"indexes", "disable", definition}).status, 0);
+  EXPECT_THAT(Listing(), StartsWith("disabled\t"));
+  EXPECT_EQ(Search({"word"}).status, 2);
+  EXPECT_EQ(RunPlenavo({"indexes", "enable", definition}).status, 0);
+  EXPECT_EQ(Search({"word"}).status, 0);
+
+  EXPECT_EQ(RunPlenavo({"indexes", "remove", definition}).status, 0);
+  EXPECT_EQ(Listing(), "");
+  EXPECT_EQ(RunPlenavo({"indexes", "remove", definition}).status, 2);
+}
+
+TEST_F(IndexesCommand, TellsApartWhatCanBeWrongWithAnIndex) {
+  WriteFile("old.pdx", "%PDX-2.0\n");
+  WriteFile("new.pdx", "%PDX-9.0\n");
+  WriteFile("text.pdx", "hello");
+  fs::copy_file("lib/all.pdx", "alone.pdx");
+  WriteFile("lib/all/index.idx", std::string(5000, 'x'));
+  const std::pair<std::string, std::string> kCases[] = {
+      {"gone.pdx", "No such file"}, {"old.pdx", "older format"},  {"new.pdx", "unknown version"},
+      {"text.pdx", "not an index"}, {"alone.pdx", "cannot open"}, {"lib/all.pdx", "damaged"}};
+  for (const auto& [name, says] : kCases) {
+    for (const Outcome& outcome : {Search({"word", name}), RunPlenavo({"indexes", "add", name})}) {
+      EXPECT_THAT(LinesOf(outcome.err), ElementsAre(AllOf(HasSubstr(name), HasSubstr(says))));
+      EXPECT_EQ(outcome.status, 2);
+    }
+  }
+  EXPECT_EQ(Listing(), "");
+}
+
+TEST_F(IndexesCommand, StillReportsTheHitsOfADocumentThatIsGone) {
+  fs::remove("lib/a.pdf");
+  const Outcome outcome = Search({"word", "lib/all.pdx"});
+  EXPECT_EQ(outcome.out, "lib/a.pdf:2:\nlib/b.pdf:1:word b\n");
+  EXPECT_THAT(LinesOf(outcome.err), ElementsAre(HasSubstr("lib/a.pdf")));
+  EXPECT_EQ(outcome.status, 2);
+}
+
+}  // namespace
+}  // namespace harness

@@ -1,0 +1,280 @@
+#include <fcntl.h>
+#include <pty.h>
+
+#include <csignal>
+
+#include "tests/cli/command_test.h"
+
+namespace harness {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+using SearchCommand = CommandTest<>;
+
+// "FILE:PLACE" of every line, joined by blanks.
+std::string Places(const std::string& output) {
+  std::string places;
+  for (const std::string& line : LinesOf(output)) {
+    places += (places.empty() ? "" : " ") + line.substr(0, line.find(':', line.find(':') + 1));
+  }
+  return places;
+}
+
+struct Case {
+  Arguments arguments;
+  std::string places;
+};
+
+void ExpectPlaces(const std::vector<Case>& cases, const std::string& path) {
+  for (auto [arguments, places] : cases) {
+    arguments.insert(arguments.end(), {path, "--no-cache"});
+    const Outcome outcome = Search(arguments);
+    SCOPED_TRACE(testing::PrintToString(arguments) + "\n" + outcome.out);
+    EXPECT_EQ(Places(outcome.out), places);
+    EXPECT_EQ(outcome.status, places.empty() ? 1 : 0);
+    EXPECT_EQ(outcome.err, "");
+  }
+}
+
+TEST_F(SearchCommand, HonoursEveryWayOfMatching) {
+  TestPdf({"The linear model runs", "a (Model), linear-ish", "café ＡＢＣ Häuser",
+           "models one two three four linear"})
+      .Write("a.pdf");
+  ExpectPlaces({{{"linear model"}, "a.pdf:1"},
+                {{"odel"}, "a.pdf:1 a.pdf:2 a.pdf:4"},
+                {{"-w", "model"}, "a.pdf:1 a.pdf:2"},
+                {{"-s", "Model"}, "a.pdf:2"},
+                {{"--all", "runs café"}, "a.pdf:1 a.pdf:3"},
+                {{"--all", "runs absent"}, ""},
+                {{"--any", "runs absent"}, "a.pdf:1"},
+                {{"--boolean", "(runs or four) and not absent"}, "a.pdf:1 a.pdf:4"},
+                {{"--boolean", "runs and not four"}, ""},
+                {{"-E", R"(\(m\w+\),|two\s+three)"}, "a.pdf:2 a.pdf:4"},
+                {{"--stem", "running"}, "a.pdf:1"},
+                {{"--stem", "--language", "deu", "Haus"}, "a.pdf:3"},
+                {{"--near=2", "one three"}, "a.pdf:4"},
+                {{"--near=2", "one four"}, ""},
+                {{"--all", "--near", "runs four"}, "a.pdf:1 a.pdf:4"},
+                {{"cafe"}, "a.pdf:3"},
+                {{"--no-ignore-diacritics", "-w", "cafe"}, ""},
+                {{"abc"}, ""},
+                {{"--ignore-width", "abc"}, "a.pdf:3"},
+                {{"--start-page", "2", "linear"}, "a.pdf:2 a.pdf:4 a.pdf:1"},
+                {{"--start-page", "3", "--first", "linear"}, "a.pdf:4"}},
+               "a.pdf");
+}
+
+TEST_F(SearchCommand, LooksInEveryKindOfContent) {
+  const std::string inner = TestPdf({"", "needle within"}).Bytes();
+  TestPdf()
+      .Page("needle on the page")
+      .Page("")
+      .Comment("needle in a comment")
+      .Page("")
+      .ImageWithExif("needle in a photo")
+      .Page("")
+      .ObjectMetadata("needle in an object")
+      .Bookmark("first")
+      .Bookmark("needle chapter")
+      .Info("Subject", "needle work")
+      .Xmp("dc:description", "needle described")
+      .Signature("needle signer")
+      .Attach("in.pdf", inner, {{"Label", "needle label"}})
+      .Attach("notes.txt", "needle")
+      .Write("d/a.pdf");
+  ExpectPlaces({{{"needle"}, "d/a.pdf:1"},
+                {{"--in", "comments,exif", "needle"}, "d/a.pdf:2 d/a.pdf:3"},
+                {{"--in", "objects", "--in", "info", "needle"}, "d/a.pdf:info d/a.pdf:4"},
+                {{"--in", "xmp,signatures", "needle"}, "d/a.pdf:xmp d/a.pdf:signatures"},
+                {{"--in", "attachments", "needle"}, "d/a.pdf:1 d/a.pdf!in.pdf:2"},
+                {{"--in", "attachments", "--boolean", "needle"}, "d/a.pdf:1 d/a.pdf!in.pdf:2"}},
+               "d/a.pdf");
+  EXPECT_EQ(Search({"--in", "bookmarks", "needle", "d"}).out, "d/a.pdf:bookmarks:needle chapter\n");
+
+  TestPdf({"cover"})
+      .Attach("m.pdf", inner, {{"Label", "needle label"}})
+      .Collection()
+      .Write("c.pdf");
+  ExpectPlaces({{{"--in", "manifest", "needle"}, "c.pdf!m.pdf:manifest"}}, "c.pdf");
+}
+
+TEST_F(SearchCommand, KeepsOnlyDocumentsThatMeetTheConditions) {
+  TestPdf({"word"})
+      .Info("Author", "Ripley")
+      .Info("Title", "Final")
+      .Info("ModDate", "D:20200201")
+      .Write("d/intro.pdf");
+  TestPdf({"word"})
+      .Info("Author", "Venables")
+      .Info("Title", "Draft")
+      .Info("ModDate", "D:20200131")
+      .Write("d/sub/notes.pdf");
+  const std::pair<Arguments, std::string> kCases[] = {
+      {{"author=ripley"}, "d/intro.pdf\n"},
+      {{"title!=draft"}, "d/intro.pdf\n"},
+      {{"modified>2020-01-31"}, "d/intro.pdf\n"},
+      {{"modified=2020-01-31"}, "d/sub/notes.pdf\n"},
+      {{"filename=NOTE"}, "d/sub/notes.pdf\n"},
+      {{"filename=note", "--where", "author=Ripley"}, ""},
+  };
+  // The second round is answered from the cache.
+  for (int round = 0; round < 2; ++round) {
+    for (auto [arguments, names] : kCases) {
+      arguments.insert(arguments.begin(), {"-l", "word", "d/", "--where"});
+      EXPECT_EQ(Search(arguments).out, names) << testing::PrintToString(arguments) << round;
+    }
+  }
+  EXPECT_EQ(Search({"-l", "--where", "filename=note", "word", "d/intro.pdf"}).status, 1);
+}
+
+TEST_F(SearchCommand, PrintsEachFormatAndAnswersTheSecondTimeFromTheCache) {
+  TestPdf({"one hit\nno more\nhit and \x1B hit", "", "a \"hit\""}).Write("a.pdf");
+  TestPdf({"nothing"}).Write("b.pdf");
+  const auto json = [](const std::string& source) {
+    return R"({"file":"a.pdf","page":3,"hits":1,"context":"a \"hit\"","source":")" + source + "\"}";
+  };
+  EXPECT_EQ(LinesOf(Search({"--json", "--no-cache", "hit", "a.pdf"}).out).back(), json("pages"));
+  EXPECT_THAT(ListTree("cache"), IsEmpty());
+  EXPECT_EQ(LinesOf(Search({"--json", "hit", "a.pdf"}).out).back(), json("pages"));
+  EXPECT_EQ(LinesOf(Search({"--json", "hit", "a.pdf"}).out).back(), json("cache"));
+  EXPECT_EQ(LinesOf(Search({"--json", "--no-cache", "hit", "a.pdf"}).out).back(), json("pages"));
+  EXPECT_EQ(std::filesystem::status("cache/plenavo").permissions(),
+            std::filesystem::perms::owner_all);
+
+  EXPECT_THAT(
+      LinesOf(Search({"hit", "a.pdf"}).out),
+      ElementsAre("a.pdf:1:one hit", AllOf(StartsWith("a.pdf:1:hit and"), Not(HasSubstr("\x1B"))),
+                  "a.pdf:3:a \"hit\""));
+  EXPECT_EQ(Search({"-c", "hit", "a.pdf", "b.pdf"}).out, "a.pdf:2\nb.pdf:0\n");
+  EXPECT_EQ(Search({"-c", "--first", "hit", "a.pdf"}).out, "a.pdf:1\n");
+  EXPECT_EQ(Search({"-l", "hit", "."}).out, "./a.pdf\n");
+  EXPECT_THAT(ListTree("tmp"), IsEmpty());
+}
+
+TEST_F(SearchCommand, SearchesAPdfWhateverItsName) {
+  for (const std::string name : {"no extension", "é \xFF\n.PDF"}) {
+    TestPdf({"word"}).Write(PathOf(name));
+    for (int round = 0; round < 2; ++round) {
+      const Outcome outcome = Search({"word", name});
+      EXPECT_THAT(LinesOf(outcome.out), ElementsAre(testing::EndsWith(":1:word"))) << outcome.err;
+    }
+  }
+}
+
+TEST_F(SearchCommand, StopsAtTheDocumentLimitAndSaysSo) {
+  for (const char* name : {"d/a.pdf", "d/b.pdf", "d/c.pdf", "e.pdf"}) TestPdf({"word"}).Write(name);
+  const Outcome outcome = Search({"-l", "-m", "3", "word", "e.pdf", "d", "e.pdf"});
+  EXPECT_EQ(outcome.out, "e.pdf\nd/a.pdf\nd/b.pdf\n");
+  EXPECT_THAT(LinesOf(outcome.err), ElementsAre(HasSubstr("limit")));
+  EXPECT_EQ(outcome.status, 0);
+}
+
+TEST_F(SearchCommand, NamesEachBadFileOnceAndGoesOn) {
+  const std::string good = TestPdf({"word", "word again"}).Bytes();
+  WriteFile("d/1-text.pdf", "plain text");
+  WriteFile("d/2-cut.pdf", good.substr(0, good.size() / 3));
+  TestPdf({"word"}).Encrypt("secret").Write("d/3-locked.pdf");
+  WriteFile("d/4-good.pdf", good);
+  for (Arguments arguments :
+       {Arguments{"d"}, {"d/1-text.pdf", "d/2-cut.pdf", "d/3-locked.pdf", "d/4-good.pdf"}}) {
+    arguments.insert(arguments.begin(), {"-l", "word", "gone.pdf"});
+    const Outcome outcome = Search(arguments);
+    EXPECT_THAT(outcome.out, testing::EndsWith("d/4-good.pdf\n"));
+    EXPECT_THAT(LinesOf(outcome.err),
+                ElementsAre("plenavo: gone.pdf: No such file or directory",
+                            "plenavo: d/1-text.pdf: not a PDF",
+                            AllOf(StartsWith("plenavo: d/2-cut.pdf: "), HasSubstr("damaged")),
+                            "plenavo: d/3-locked.pdf: needs a password"));
+    EXPECT_EQ(outcome.status, 2);
+  }
+}
+
+TEST_F(SearchCommand, ReportsAFolderThatCannotBeRead) {
+  TestPdf({"word"}).Write("d/closed/a.pdf");
+  TestPdf({"word"}).Write("d/open/a.pdf");
+  std::filesystem::permissions("d/closed", std::filesystem::perms::none);
+  const Outcome outcome = Process(Plenavo({"search", "-l", "word", "d"}), DropPrivileges).Wait();
+  std::filesystem::permissions("d/closed", std::filesystem::perms::owner_all);
+  EXPECT_EQ(outcome.out, "d/open/a.pdf\n");
+  EXPECT_EQ(outcome.err, "plenavo: d/closed: Permission denied\n");
+  EXPECT_EQ(outcome.status, 2);
+}
+
+TEST_F(SearchCommand, ExplainsBadAndIgnoredOptionsInOneLine) {
+  TestPdf({"word", std::string(60, 'a') + "!"}).Write("a.pdf");
+  const struct {
+    Arguments arguments;
+    std::string says;
+    int status;
+  } kCases[] = {
+      {{"-E", "(word"}, "bad pattern", 2},
+      {{"-E", "(a+)+b"}, "a.pdf: ", 2},
+      {{"--boolean", "(word and"}, "malformed", 2},
+      {{"--where", "colour=red", "word"}, "colour", 2},
+      {{"--where", "modified>2020-02-30", "word"}, "date", 2},
+      {{"--where", "author>A", "word"}, "compared", 2},
+      {{"--where", "author", "word"}, "NAME=VALUE", 2},
+      {{"--in", "margins", "word"}, "margins", 2},
+      {{"--all", "--any", "word"}, "excludes", 2},
+      {{"-m", "0", "word"}, "--max-documents", 2},
+      {{" "}, "no words", 2},
+      {{"--any", "--near", "word"}, "--near is ignored", 0},
+      {{"--stem", "-w", "word"}, "--stem is ignored", 0},
+      {{"-E", "-s", "WORD"}, "--case-sensitive is ignored", 0},
+      {{"--where", "tag:H1=x", "word"}, "ignored", 0},
+  };
+  for (auto [arguments, says, status] : kCases) {
+    arguments.push_back("a.pdf");
+    const Outcome outcome = Search(arguments);
+    EXPECT_THAT(LinesOf(outcome.err), ElementsAre(HasSubstr(says))) << arguments[1];
+    EXPECT_EQ(outcome.status, status) << arguments[1];
+  }
+}
+
+TEST_F(SearchCommand, ColoursTheMatchOnATerminalUnlessAskedNotTo) {
+  TestPdf({"a word here"}).Write("a.pdf");
+  const auto onTerminal = [](const char* noColour) {
+    int ends[2];
+    EXPECT_EQ(openpty(&ends[0], &ends[1], nullptr, nullptr, nullptr), 0);
+    const plenavo::Descriptor screen(ends[0]);
+    const plenavo::Descriptor terminal(ends[1]);
+    Process(Plenavo({"search", "word", "a.pdf"}), [&] {
+      setenv("TERM", "xterm", 1);
+      setenv("NO_COLOR", noColour, 1);
+      dup2(terminal.Get(), STDOUT_FILENO);
+    }).Wait();
+    char shown[256] = {};
+    EXPECT_GT(read(screen.Get(), shown, sizeof shown - 1), 0);
+    return std::string(shown);
+  };
+  EXPECT_THAT(onTerminal(""), HasSubstr(":a \x1B[1;31mword\x1B[m here"));
+  EXPECT_THAT(onTerminal("1"), StartsWith("a.pdf:1:a word here"));
+}
+
+TEST_F(SearchCommand, EndsCleanlyOnCtrlCAndWhenItsReaderLeaves) {
+  // More output than a pipe holds, so that the search cannot end by itself.
+  TestPdf(std::vector<std::string>(2000, "word " + std::string(80, 'x'))).Write("a.pdf");
+  for (const bool interrupt : {true, false}) {
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    plenavo::Descriptor reader(ends[0]);
+    Process search(Plenavo({"search", "word", "a.pdf"}), [&] { dup2(ends[1], STDOUT_FILENO); });
+    close(ends[1]);
+    char first = 0;
+    ASSERT_EQ(read(reader.Get(), &first, 1), 1);
+    if (interrupt) search.Signal(SIGINT);
+    reader = plenavo::Descriptor();
+    const Outcome outcome = search.Wait();
+    EXPECT_EQ(outcome.status, interrupt ? 128 + SIGINT : 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_THAT(ListTree("tmp"), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace harness
