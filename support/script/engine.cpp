@@ -1,10 +1,9 @@
 #include "support/script/engine.h"
 
+#include "support/platform/tables.h"
+
 namespace quelvix {
 
-bool ESHFTInit() {
-  if (!gESHFT) gESHFT = host::FindTable(host::AtomFromName(host::kES.name), kScriptTableVersion);
-  return gESHFT != nullptr;
-}
+bool ESHFTInit() { return EnsureTable(host::kES, kScriptTableVersion); }
 
 }  // namespace quelvix

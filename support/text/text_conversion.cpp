@@ -2,11 +2,10 @@
 
 #include <cstring>
 
-#include "host/api/objects.h"
 #include "support/strings/byte_strings.h"
 #include "support/strings/dual_strings.h"
 #include "support/strings/utf16.h"
-#include "support/text/object_stream.h"
+#include "support/text/object_bytes.h"
 #include "support/text/text.h"
 
 namespace quelvix {
@@ -81,19 +80,6 @@ const char* BorrowBytes(HXText text, const ByteForm& as) {
 void Measure(const char* bytes, bool areUnits, int32_t* length) {
   if (!bytes || !length) return;
   *length = static_cast<int32_t>(areUnits ? miUCSStrlen(bytes) : miStrlen(bytes));
-}
-
-std::string BytesOfObject(ZamObj object) {
-  switch (host::TypeOfObject(object)) {
-    case kZamString: {
-      int32_t count = 0;
-      const char* bytes = host::StringOf(object, &count);
-      return {bytes, bytes + count};
-    }
-    case kZamStream: return ReadObjectStream(object);
-    case kZamName: return host::NameOfAtom(host::NameOf(object));
-    default: return {};
-  }
 }
 
 }  // namespace
