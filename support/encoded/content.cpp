@@ -141,7 +141,7 @@ char16_t EStrCharAt(const EStr& string, int32_t index) {
 
 std::u16string CharactersOf(const EStr& string) {
   std::u16string characters(EStrGetCharLen(string), 0);
-  for (int32_t index = 0; char16_t & character : characters) character = EStrCharAt(string, index++);
+  for (int32_t index = 0; char16_t& character : characters) character = EStrCharAt(string, index++);
   return characters;
 }
 

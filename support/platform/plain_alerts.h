@@ -16,8 +16,7 @@ enum class PlainAnswer : int32_t { kNone = 0, kOk = 1, kCancel = 2, kNo = 3, kYe
 PlainAnswer mdAlertText(void* parent, PlainIcon icon, PlainButtons buttons, const char* message);
 
 // Formats the message as printf does, and cuts it at 4,095 bytes.
-PlainAnswer mdAlertStr(void* parent, PlainIcon icon,
-                                                     PlainButtons buttons, const char* format, ...);
+PlainAnswer mdAlertStr(void* parent, PlainIcon icon, PlainButtons buttons, const char* format, ...);
 
 // The localised string is the format.
 template <typename... Arguments>
