@@ -130,10 +130,23 @@ void AddOutputOptions(CLI::App& search, SearchOptions& options) {
   });
 }
 
+// Leaves out what CLI11 knows of an option but a reader does not need.
+class PlainHelp : public CLI::Formatter {
+  std::string make_option_name(const CLI::Option* option, bool isPositional) const override {
+    std::string name = Formatter::make_option_name(option, isPositional);
+    return name.erase(std::min(name.find('{'), name.size()));
+  }
+
+  std::string make_option_opts(const CLI::Option* option) const override {
+    const bool showsValue = option->get_expected_min() > 0 && !option->get_positional();
+    return showsValue ? " " + option->get_type_name() : "";
+  }
+};
+
 class CommandLine {
  public:
   CommandLine() {
-    app_.require_subcommand(1)->footer(kOverview);
+    app_.formatter(std::make_shared<PlainHelp>())->require_subcommand(1)->footer(kOverview);
     AddSearch();
     AddEmbed();
     AddIndexes();
@@ -155,9 +168,8 @@ class CommandLine {
  private:
   void AddSearch() {
     CLI::App& search = *app_.add_subcommand("search", "Search PDFs, folders and indexes");
-    search.add_option("WORDS", search_.words, "What to search for")->required()->type_name("");
-    search.add_option("PATH", search_.paths, "A PDF, a folder or a .pdx; none: the active indexes")
-        ->type_name("");
+    search.add_option("WORDS", search_.words, "What to search for")->required();
+    search.add_option("PATH", search_.paths, "A PDF, a folder or a .pdx; none: the active indexes");
     AddMatchingOptions(search, search_);
     AddScopeOptions(search, search_);
     AddOutputOptions(search, search_);
@@ -166,7 +178,7 @@ class CommandLine {
 
   void AddEmbed() {
     CLI::App& embed = *app_.add_subcommand("embed", "Build an index and save it inside each PDF");
-    embed.add_option("FILE", files_, "The PDFs")->required()->type_name("");
+    embed.add_option("FILE", files_, "The PDFs")->required();
     embed.footer("Example:\n  plenavo embed manual.pdf");
     embed.callback([this] { status_ = RunEmbed(files_); });
   }
@@ -176,7 +188,7 @@ class CommandLine {
     const auto add = [&](const char* name, IndexAction action, const char* help) {
       CLI::App& command = *indexes.add_subcommand(name, help);
       command.callback([this, action] { indexAction_ = action; });
-      if (action != IndexAction::kList) command.add_option("PDX", file_)->required()->type_name("");
+      if (action != IndexAction::kList) command.add_option("PDX", file_)->required();
     };
     add("list", IndexAction::kList, "Show each index's state, path and title (the default)");
     add("add", IndexAction::kAdd, "Put an index on the list and enable it");
@@ -196,7 +208,7 @@ class CommandLine {
       });
     }
     CLI::App& embed = *dialog.add_subcommand("embed", "Manage the index inside a PDF");
-    embed.add_option("FILE", file_)->required()->type_name("");
+    embed.add_option("FILE", file_)->required();
     embed.callback([this] { status_ = RunDialog({"embed", file_}); });
   }
 

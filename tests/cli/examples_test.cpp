@@ -1,0 +1,28 @@
+// What the README and examples/ show is what happens.
+
+#include "host/files/special_folders.h"
+#include "tests/cli/command_test.h"
+
+namespace harness {
+namespace {
+
+using Examples = FolderTest;
+
+TEST_F(Examples, TheReadmeShowsTheRealOutputOfItsFirstCommand) {
+  std::filesystem::current_path(QUELVIX_SOURCE_FOLDER);
+  const Outcome outcome = Search({"spring tide", "examples"});
+  ASSERT_EQ(outcome.status, 0);
+  EXPECT_THAT(ReadFile("README.md"),
+              testing::HasSubstr("$ scripts/run search \"spring tide\" examples\n" + outcome.out));
+}
+
+TEST_F(Examples, TheEngineWorksByItself) {
+  const Outcome outcome = RunProgram({plenavo::ApplicationFolder() / "bin" / "engine_example",
+                                      PathOf("sayings.idx"), R"("the sea" | (tide ! time))"});
+  EXPECT_THAT(outcome.out, testing::EndsWith("record 2, word 3: a rising tide lifts all boats\n"
+                                             "record 4, word 5: all rivers run to the sea\n"));
+  EXPECT_EQ(outcome.status, 0);
+}
+
+}  // namespace
+}  // namespace harness
