@@ -55,7 +55,8 @@ HXBool PlaceAtLevel(HXFileSys, HXPathName path, int32_t level, PDAttachmentPlace
 
 HXBool MakePathAt(PDDoc document, const PDAttachmentPlace* given, HXFileSys* fileSys,
                   HXPathName* path) {
-  AttachmentPlace place{.index = given->annotation};
+  // An index stores a key without its numbers, and gives -1 for them.
+  AttachmentPlace place{.index = std::max(given->annotation, 0)};
   if (given->id && given->idLength > 0) {
     place.key.assign(given->id, given->idLength);
   } else {

@@ -39,11 +39,6 @@ CHXPathName ExtractedFolderOf(const CHXPathName& definition) {
   return folder;
 }
 
-bool CoversAttachment(const IndexRecord& record, const QueryRecord& query) {
-  // The members of a collection are its content, and only what they carry is attached.
-  return (query.where & kWhereAttachments) || (record.inCollection && !record.attachment->parent);
-}
-
 }  // namespace
 
 CTabulonIndexFind::CTabulonIndexFind(const CHXPathName& definition, SearchQueryKey key,
@@ -158,7 +153,7 @@ bool CTabulonIndexFind::PopulateDocumentHits(CReadRecordData data, const IndexRe
 }
 
 bool CTabulonIndexFind::DoContinueProcessingDoc(const IndexRecord& record) const {
-  if (record.attachment && !CoversAttachment(record, Record())) return false;
+  if (record.NeedsAttachmentSearch() && !(Record().where & kWhereAttachments)) return false;
   if (!Record().IsRefined()) return true;
   if (record.attachment) return IsEmbedded() && IsAttachmentAdmitted(*record.attachment, Record());
   // An embedded index goes wherever its document goes, whatever path it stores.

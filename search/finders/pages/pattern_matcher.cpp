@@ -58,9 +58,8 @@ bool ContinuesOnNextPage(const PageWords& words) {
 PatternMatcher::PatternMatcher(const CHXText& pattern, Folding folding)
     : pattern_(Normalized(pattern.units(), folding)) {}
 
-std::optional<std::vector<SearchWordHit>> PatternMatcher::MatchRegEx(const PageReader& reader,
-                                                                     int32_t page,
-                                                                     PageWords& words) {
+std::vector<SearchWordHit> PatternMatcher::MatchRegEx(const PageReader& reader, int32_t page,
+                                                      PageWords& words) {
   std::vector<SearchWordHit> hits;
   if (words.size() == 0) return hits;
 
@@ -73,10 +72,10 @@ std::optional<std::vector<SearchWordHit>> PatternMatcher::MatchRegEx(const PageR
   if (IsFollowedByBlank(continues ? next[0] : words.Handle(words.size() - 1))) text_ += u' ';
   InsertExtraWords(next, continues ? 1 : 0);
 
-  const std::optional<std::vector<RegExpMatch>> matches =
-      FindRegExpMatches(pattern_.get(), CHXText::FromUnits(text_).get());
-  if (!matches) return std::nullopt;
-  for (const RegExpMatch match : *matches) AddHits(match, reader, words, hits);
+  const CHXText text = CHXText::FromUnits(text_);
+  for (const RegExpMatch match : FindRegExpMatches(pattern_.get(), text.get())) {
+    AddHits(match, reader, words, hits);
+  }
   return hits;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,14 +12,12 @@
 namespace quelvix {
 
 // The page's words are put together again, with the first words of the next page after them, so
-// that a match may run over the page's end.
+// that a match may run over the page's end. The host itself tells the user of a bad pattern.
 class PatternMatcher {
  public:
   PatternMatcher(const CHXText& pattern, Folding folding);
 
-  // Nothing when the script engine refuses the pattern or gives up on the page.
-  std::optional<std::vector<SearchWordHit>> MatchRegEx(const PageReader& reader, int32_t page,
-                                                       PageWords& words);
+  std::vector<SearchWordHit> MatchRegEx(const PageReader& reader, int32_t page, PageWords& words);
 
  private:
   void JoinWords(const PageWords& words);

@@ -138,10 +138,6 @@ CUnIndexedFind::State CUnIndexedFind::ProcessNextPage() {
       DispatchPendingHitsTillThisPage(page);
       [[fallthrough]];
     case PageOutcome::kHitsAtEnd: isLast = isLast || Record().firstHit; break;
-    case PageOutcome::kPatternFailed:
-      // The other pages would use up the engine's whole allowance again, one by one.
-      isLast = true;
-      [[fallthrough]];
     case PageOutcome::kUnreadable: CallClientErrorExtractingWords(page); break;
     case PageOutcome::kNothing: break;
   }

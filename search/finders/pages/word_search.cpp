@@ -33,10 +33,9 @@ PageOutcome WordSearch::GetHitsFromNextPage(int32_t page) {
 }
 
 PageOutcome WordSearch::MatchPattern(int32_t page) {
-  std::optional<std::vector<SearchWordHit>> hits = pattern_->MatchRegEx(reader_, page, words_);
-  if (!hits) return PageOutcome::kPatternFailed;
-  if (hits->empty()) return PageOutcome::kNothing;
-  pending_.Add({page, std::move(*hits)});
+  std::vector<SearchWordHit> hits = pattern_->MatchRegEx(reader_, page, words_);
+  if (hits.empty()) return PageOutcome::kNothing;
+  pending_.Add({page, std::move(hits)});
   return PageOutcome::kHitsToReport;
 }
 

@@ -20,7 +20,6 @@ enum class PageOutcome {
   kHitsToReport,  // The document matches, and the hits up to this page are complete.
   kHitsAtEnd,     // The document matches, but later pages decide which hits count.
   kUnreadable,
-  kPatternFailed,  // The script engine gave up on the page.
 };
 
 // A boolean query is searched as a phrase. Every hit goes to the pending hits.

@@ -1,0 +1,240 @@
+// Page by page, from the cache and from an embedded index, a query has one answer.
+
+#include "tests/search/search_test.h"
+
+namespace quelvix {
+namespace {
+
+struct Case {
+  const char* name;
+  Query query;
+  Lines pages;  // What follows the document's name.
+};
+
+class ThreeRoadsTest : public SearchTest {
+ protected:
+  // The words that are hit must be the same too, for the client shows them.
+  void ExpectOneAnswer(const TestPdf& pdf, const std::vector<Case>& cases,
+                       std::span<const Road> roads = kRoads) {
+    pdf.Write(PathOf("docs/a.pdf"));
+    std::map<std::string, Lines> firstHits;
+    for (const Road road : roads) {
+      Take(road, "docs/a.pdf");
+      for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(road) + ": " + test.name);
+        const Reply& reply = Search(test.query, {"docs"});
+        Lines pages;
+        for (const std::string& page : test.pages) pages.push_back("docs/a.pdf" + page);
+        EXPECT_EQ(reply.pages, pages);
+        EXPECT_EQ(reply.hits, firstHits.try_emplace(test.name, reply.hits).first->second);
+        EXPECT_EQ(reply.problems, Lines());
+        EXPECT_TRUE(reply.IsComplete());
+        if (reply.hits.empty()) continue;
+        EXPECT_EQ(reply.fromIndex, road != Road::kPages);
+        EXPECT_EQ(reply.fromCache, road == Road::kCache);
+      }
+    }
+  }
+};
+
+TEST_F(ThreeRoadsTest, MatchTypes) {
+  const TestPdf pdf({"linear regression of heights", "", "a (Regression), quite nonlinear",
+                     "the linear-regression model", "nonlinear regressions differ",
+                     "ha ha ha model"});
+  ExpectOneAnswer(
+      pdf, {
+               {"the first word of all", {"linear", kMatchPhrase, kOptionWholeWords}, {":0", ":3"}},
+               {"inside words", {"gress"}, {":0", ":2", ":3", ":4"}},
+               {"whole words", {"regression", kMatchPhrase, kOptionWholeWords}, {":0", ":2", ":3"}},
+               {"case", {"Regression", kMatchPhrase, kOptionMatchCase}, {":2"}},
+               {"phrase", {"linear regression"}, {":0", ":3", ":4"}},
+               {"phrase of whole words",
+                {"linear regression", kMatchPhrase, kOptionWholeWords},
+                {":0", ":3"}},
+               {"a phrase's inner words are whole", {"linear regress of"}, {}},
+               {"no phrase across pages", {"differ ha"}, {}},
+               {"overlapping phrases", {"ha ha", kMatchPhrase, kOptionWholeWords}, {":5"}},
+               {"typed punctuation", {"linear-regression"}, {":3"}},
+               {"a dash for a hyphen", {"linear–regression"}, {":3"}},
+               {"any word", {"heights model absent", kMatchAnyWord}, {":0", ":3", ":5"}},
+               {"two words in one", {"height eight", kMatchAnyWord}, {":0"}},
+               {"all words", {"differ heights model", kMatchAllWords}, {":0", ":3", ":4", ":5"}},
+               {"all words but one", {"heights absent", kMatchAllWords}, {}},
+               {"stems", {"differs", kMatchPhrase, kOptionStemming}, {":4"}},
+               {"stems of the page's words", {"height", kMatchPhrase, kOptionStemming}, {":0"}},
+               {"stems are whole", {"gress", kMatchPhrase, kOptionStemming}, {}},
+               {"start page", {.words = "gress", .startPage = 3}, {":3", ":4", ":0", ":2"}},
+               {"start page, all words",
+                {.words = "heights model", .match = kMatchAllWords, .startPage = 4},
+                {":5", ":0", ":3"}},
+               {"start beyond the end", {.words = "model", .startPage = 9}, {":3", ":5"}},
+               {"blanks alone", {"  "}, {}},
+           });
+}
+
+TEST_F(ThreeRoadsTest, Proximity) {
+  const TestPdf pdf({"owl a b c d e f g h i", "j k l m wren n o p q r s t u v w x y z",
+                     "a b c d owl x x wren e f g h i j k l m n o p q r s t u owl",
+                     "a b c d e f g h catfish"});
+  const auto near = [](const char* words, uint32_t range, int32_t startPage = 0) {
+    return Query{.words = words,
+                 .match = kMatchAllWords,
+                 .options = kOptionProximity,
+                 .range = range,
+                 .startPage = startPage};
+  };
+  ExpectOneAnswer(pdf, {
+                           {"just in reach", near("wren owl", 3), {":2"}},
+                           {"just out of reach", near("wren owl", 2), {}},
+                           {"across pages", near("wren owl", 16), {":0", ":1", ":2"}},
+                           {"the default range", near("catfish wren", 0), {":1", ":2", ":3"}},
+                           {"a repeated word", near("owl wren OWL", 3), {":2"}},
+                           {"the end is not near the start", near("catfish owl", 3, 2), {}},
+                       });
+}
+
+TEST_F(ThreeRoadsTest, DiacriticsAndWidth) {
+  const TestPdf pdf({"un café noir", "the cafe", "CAFÉ", "ｗｉｄｅ", "wide", "日本語の文書"});
+  ExpectOneAnswer(
+      pdf,
+      {
+          {"with its accent", {"café"}, {":0", ":2"}},
+          {"without", {"cafe", kMatchPhrase, kOptionWholeWords}, {":1"}},
+          {"ignoring accents", {"café", kMatchPhrase, kOptionIgnoreDiacritics}, {":0", ":1", ":2"}},
+          {"ignoring accents, not case",
+           {"cafe", kMatchPhrase, kOptionIgnoreDiacritics | kOptionMatchCase},
+           {":0", ":1"}},
+          {"narrow", {"wide"}, {":4"}},
+          {"wide", {"ｗｉｄｅ"}, {":3"}},
+          {"ignoring width", {"wide", kMatchPhrase, kOptionIgnoreWidth}, {":3", ":4"}},
+          {"Japanese", {"語の文"}, {":5"}},
+      });
+}
+
+TestPdf RichDocument() {
+  TestPdf pdf;
+  pdf.Page("plain kiwi").Comment("first note").Comment("noted kiwi");
+  pdf.Page("second page").ImageWithExif("a kiwi photo");
+  pdf.Page("more kiwi").ObjectMetadata("kiwi object").Comment("last note");
+  pdf.Bookmark("Opening").Bookmark("On kiwi").Xmp("description", "ripe kiwi");
+  pdf.Signature("Kiwi Signer").Info("Title", "Budget for kiwi").Info("Author", "Ellen Ripley");
+  pdf.Info("Subject", "Fruit").Info("Keywords", "green, sour");
+  pdf.Info("CreationDate", "D:20190304101112Z").Info("ModDate", "D:20200131120000Z");
+  return pdf;
+}
+
+TEST_F(ThreeRoadsTest, ContentKinds) {
+  const auto in = [](uint32_t where, const char* words = "kiwi") {
+    return Query{.words = words, .where = where};
+  };
+  ExpectOneAnswer(RichDocument(),
+                  {
+                      {"text by default", in(0), {":0", ":2"}},
+                      {"bookmarks", in(kWhereBookmarks), {":-1"}},
+                      {"the first bookmark", in(kWhereBookmarks, "opening"), {":-1"}},
+                      {"comments", in(kWhereComments), {":0"}},
+                      {"XMP", in(kWhereXmp), {":-1"}},
+                      {"signatures", in(kWhereSignatures), {":-1"}},
+                      {"information", in(kWhereInfo), {":-1"}},
+                      {"not its names", in(kWhereInfo, "author"), {}},
+                      {"nor its dates", in(kWhereInfo, "20190304"), {}},
+                      {"EXIF", in(kWhereExif), {":1"}},
+                      {"objects", in(kWhereObjects), {":2"}},
+                      {"everything", in(kWhereEverything), {":-1", ":0", ":1", ":2"}},
+                      {"from a start page",
+                       {.words = "kiwi", .where = kWhereEverything, .startPage = 1},
+                       {":1", ":2", ":-1", ":0"}},
+                  });
+}
+
+TEST_F(ThreeRoadsTest, Criteria) {
+  const auto with = [](std::vector<Criterion> criteria, const char* words = "more") {
+    return Query{.words = words, .criteria = std::move(criteria)};
+  };
+  const HXTimeRec modified{2020, 1, 31, 23, 59};
+  ExpectOneAnswer(
+      RichDocument(),
+      {
+          {"title", with({{kCriterionTitle, "budget for"}}), {":-1", ":2"}},
+          {"another field's words", with({{kCriterionTitle, "ripley"}}), {}},
+          {"not the title", with({{kCriterionTitle, "draft", kOperatorIsNot}}), {":2"}},
+          {"not this author", with({{kCriterionAuthor, "ripley", kOperatorIsNot}}), {}},
+          {"each page once",
+           with({{kCriterionComments, "note"},
+                 {kCriterionKeywords, "sour"},
+                 {kCriterionSubject, "fruit"},
+                 {kCriterionBookmarks, "opening"}}),
+           {":-1", ":0", ":2"}},
+          {"one of two fails", with({{kCriterionXmp, "ripe"}, {kCriterionExif, "sketch"}}), {}},
+          {"the words are missing", with({{kCriterionTitle, "budget"}}, "absent"), {}},
+          {"the same hit for both",
+           {.words = "object", .where = kWhereObjects, .criteria = {{kCriterionObjects, "object"}}},
+           {":2"}},
+          {"an empty text", with({{kCriterionTitle, ""}}), {":2"}},
+          {"on that day", with({{kCriterionModDate, modified}}), {":-1", ":2"}},
+          {"after it", with({{kCriterionModDate, modified, kOperatorAfter}}), {}},
+          {"before", with({{kCriterionCreationDate, modified, kOperatorBefore}}), {":-1", ":2"}},
+          {"no words", with({{kCriterionExif, "photo"}}, ""), {":1"}},
+          {"only a negation", with({{kCriterionTitle, "draft", kOperatorIsNot}}, ""), {""}},
+          {"only the name", with({{kCriterionFileName, "A.PDF"}}, ""), {""}},
+          {"another name", with({{kCriterionFileName, "b.pdf"}}), {}},
+      });
+}
+
+TEST_F(ThreeRoadsTest, Attachments) {
+  const TestPdf inner = TestPdf({"none", "inner kiwi"}).Attach("c.pdf", TestPdf({"kiwi"}).Bytes());
+  TestPdf pdf({"outer kiwi"});
+  pdf.Attach("b.pdf", inner.Bytes());
+  ExpectOneAnswer(pdf, {
+                           {"left out", {"kiwi"}, {":0"}},
+                           {"two levels deep",
+                            {.words = "kiwi", .where = kWhereText | kWhereAttachments},
+                            {":0", "!b.pdf:1", "!b.pdf!c.pdf:0"}},
+                       });
+}
+
+TEST_F(ThreeRoadsTest, CollectionMembersAndTheirFields) {
+  using Field = TestPdf::Field;
+  const auto member = [](const char* text) { return TestPdf({text}).Bytes(); };
+  TestPdf pdf({"cover"});
+  pdf.Collection();
+  pdf.Attach("b.pdf", member("kiwi one"),
+             {{"Place of birth", "Perth"},
+              {"Balance", "-12", Field::kNumber},
+              {"Due", "D:20200131120000Z", Field::kDate}});
+  pdf.Attach("c.pdf", member("kiwi two"),
+             {{"Place of birth", "Oslo"},
+              {"Balance", "12", Field::kNumber},
+              {"Due", "D:20210131120000Z", Field::kDate}});
+  const auto field = [](Criterion criterion) { return Query{.criteria = {std::move(criterion)}}; };
+  ExpectOneAnswer(
+      pdf, {
+               {"members need no asking", {"kiwi"}, {"!b.pdf:0", "!c.pdf:0"}},
+               {"the manifest", {.words = "oslo", .where = kWhereManifest}, {"!c.pdf:-1"}},
+               {"not its names", {.words = "birth", .where = kWhereManifest}, {}},
+               {"a text",
+                field({kCriterionManifest, "perth", kOperatorIs, "Place of birth"}),
+                {"!b.pdf:-1"}},
+               {"a number", field({kCriterionManifest, 12, kOperatorIs, "Balance"}), {"!c.pdf:-1"}},
+               {"a date",
+                field({kCriterionManifest, HXTimeRec{2020, 6, 1}, kOperatorAfter, "Due"}),
+                {"!c.pdf:-1"}},
+           });
+}
+
+TEST_F(ThreeRoadsTest, BooleanQueriesNeedAnIndex) {
+  const auto boolean = [](const char* words) { return Query{words, kMatchBoolean}; };
+  const Road roads[] = {Road::kCache, Road::kEmbedded};
+  ExpectOneAnswer(TestPdf({"red kiwi", "green lime", "red lime"}),
+                  {
+                      {"and", boolean("kiwi and green"), {":0", ":1"}},
+                      {"or", boolean("(kiwi | plum) & red lime"), {":0", ":2"}},
+                      {"and not", boolean("kiwi and not plum"), {":0"}},
+                      {"and not what is there", boolean("kiwi and not lime"), {}},
+                      {"not alone", boolean("not (plum or pear)"), {""}},
+                  },
+                  roads);
+}
+
+}  // namespace
+}  // namespace quelvix
