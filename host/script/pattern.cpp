@@ -85,9 +85,10 @@ Pattern::Pattern(std::u16string_view source, std::u16string_view flags)
 
 Pattern::~Pattern() = default;
 
-Pattern::Match Pattern::Find(const std::shared_ptr<const std::u16string>& text, int32_t start) {
+std::optional<Pattern::Match> Pattern::Find(const std::shared_ptr<const std::u16string>& text,
+                                            int32_t start) {
   const auto length = static_cast<int32_t>(text->size());
-  if (fault_ || start < 0 || start > length) return {};
+  if (fault_ || start < 0 || start > length) return Match();
   icu::RegexMatcher& engine = *matcher_->engine;
   if (matcher_->text != text) {
     matcher_->text = text;
@@ -98,11 +99,13 @@ Pattern::Match Pattern::Find(const std::shared_ptr<const std::u16string>& text, 
   U16_SET_CP_LIMIT(text->data(), 0, start, length);
   UErrorCode status = U_ZERO_ERROR;
   const bool found = engine.find(start, status);
-  if (U_FAILURE(status)) GiveUp();
-  if (U_FAILURE(status) || !found) return {};
+  if (U_FAILURE(status)) {
+    GiveUp();
+    return std::nullopt;
+  }
 
   Match match;
-  for (int32_t group = 0; group <= engine.groupCount(); ++group) {
+  for (int32_t group = 0; found && group <= engine.groupCount(); ++group) {
     match.push_back({engine.start(group, status), engine.end(group, status)});
   }
   return match;
@@ -112,7 +115,7 @@ void Pattern::GiveUp() {
   icu::RegexMatcher& engine = *matcher_->engine;
   UErrorCode status = U_ZERO_ERROR;
   engine.setTimeLimit(std::max(engine.getTimeLimit() / kAllowanceDivisor, kLeastAllowance), status);
-  if (!hasGivenUp_) ReportProblem("", "the pattern backtracks too much, so matches may be missing");
+  if (!hasGivenUp_) ReportProblem("", kPatternGivenUp);
   hasGivenUp_ = true;
 }
 

@@ -11,6 +11,8 @@
 
 namespace plenavo {
 
+inline constexpr char kPatternGivenUp[] = "the pattern backtracks too much to be matched";
+
 // Why a pattern, given in UTF-8, cannot be used. Nothing when it can.
 std::optional<std::string> CheckPattern(std::string_view pattern);
 
@@ -34,9 +36,9 @@ class Pattern {
   const std::u16string& Flags() const { return flags_; }
   const std::optional<std::string>& Fault() const { return fault_; }
 
-  // The first match at or after `start`. An attempt that runs into a limit finds nothing, and the
-  // first such attempt is reported as a problem.
-  Match Find(const std::shared_ptr<const std::u16string>& text, int32_t start);
+  // The first match at or after `start`. Nothing when the attempt runs into a limit, which is
+  // reported as a problem the first time.
+  std::optional<Match> Find(const std::shared_ptr<const std::u16string>& text, int32_t start);
 
  private:
   struct Matcher;

@@ -32,13 +32,17 @@ class RegExp : public ESObjectRec {
  private:
   ScriptValue& LastIndex() { return FindOrAdd(kLastIndex).value; }
 
-  ScriptValue Exec(const ScriptString& input) {
+  std::optional<ScriptValue> Exec(const ScriptString& input) {
     const bool isGlobal = pattern_->Flags().find(u'g') != std::u16string::npos;
     const auto start = static_cast<int32_t>(isGlobal ? ToUnsigned(LastIndex()) : 0);
-    const Pattern::Match match = pattern_->Find(input.units, start);
-    if (isGlobal) LastIndex() = match.empty() ? 0.0 : match.front().end;
-    if (match.empty()) return Null();
-    return ResultOf(match, input);
+    const std::optional<Pattern::Match> match = pattern_->Find(input.units, start);
+    if (!match) {
+      context->Throw("InternalError", kPatternGivenUp);
+      return std::nullopt;
+    }
+    if (isGlobal) LastIndex() = match->empty() ? 0.0 : match->front().end;
+    if (match->empty()) return Null();
+    return ResultOf(*match, input);
   }
 
   ObjectPtr ResultOf(const Pattern::Match& match, const ScriptString& input) const {

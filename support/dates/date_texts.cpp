@@ -13,6 +13,8 @@
 namespace quelvix {
 namespace {
 
+constexpr HXError kErrorWithoutCode = 0;
+
 OwnedEStr Formatted(const HXTimeRec& time, const char* pattern) {
   OwnedEStr text = EStrNewImpl(nullptr, kESEDefault);
   miTimePrintf(*text, time, *EStrNewImpl(pattern, kESEDefault));
@@ -97,7 +99,7 @@ void miTimeZamDictSetDate(ZamObj dictionary, HXAtom key, const HXTimeRec* time) 
   ZamDoc file = host::FileOfObject(dictionary);
   if (!time) return host::RemoveKey(dictionary, key);
   const HostBlock<char> date = miTimeRecToString(*time, kDatePdf);
-  if (!date) Raise(kErrorOutOfMemory);
+  if (!date) Raise(kErrorWithoutCode);
   const auto length = static_cast<int32_t>(miStrlen(date.get()));
   host::PutKey(dictionary, key, host::NewStringObject(file, false, date.get(), length));
 }

@@ -6,6 +6,8 @@
 namespace quelvix {
 namespace {
 
+using Matches = std::optional<std::vector<RegExpMatch>>;
+
 constexpr char kEverywhereInEitherCase[] = "ig";
 
 CES::Val NewExpression(const CES::Context& context, HXText pattern) {
@@ -20,16 +22,17 @@ int32_t LengthOfText(const CES::Val& value) {
   return static_cast<int32_t>(std::u16string_view(host::TextUnits(text.get())).size());
 }
 
-void CollectMatches(const CES::Val& expression, const CES::Val& text,
-                    std::vector<RegExpMatch>& matches) {
+Matches CollectMatches(const CES::Val& expression, const CES::Val& text) {
+  std::vector<RegExpMatch> matches;
   const CES::Proxy exec = expression["exec"];
   CES::Proxy lastIndex = expression["lastIndex"];
   for (int32_t previousStart = -1;;) {
     // Its type tells a match from none, since a match may well read "null".
     const CES::Val match = exec(CES::kCallInEvent, text);
-    if (match != kESObject) return;
+    if (match == kESNull) return matches;
+    if (match != kESObject) return std::nullopt;
     const auto start = static_cast<int32_t>(match["index"]);
-    if (start <= previousStart) return;
+    if (start <= previousStart) return matches;
     previousStart = start;
 
     int32_t length = lastIndex.read() - start;
@@ -44,17 +47,16 @@ void CollectMatches(const CES::Val& expression, const CES::Val& text,
 
 }  // namespace
 
-std::vector<RegExpMatch> FindRegExpMatches(HXText pattern, HXText text) {
-  std::vector<RegExpMatch> matches;
-  Guarded([&] {
+Matches FindRegExpMatches(HXText pattern, HXText text) {
+  return GuardedOr(std::nullopt, [&]() -> Matches {
     const CES::Context context(host::CurrentScriptContext());
-    if (CES::Val(context.get()) == kESNull) return;
+    if (CES::Val(context.get()) == kESNull) return std::nullopt;
     CES::Val subject = context.globalObject()["str"];
     subject = text;
     const CES::Val expression = NewExpression(context, pattern);
-    if (expression == kESObject) CollectMatches(expression, subject, matches);
+    if (expression != kESObject) return std::nullopt;
+    return CollectMatches(expression, subject);
   });
-  return matches;
 }
 
 }  // namespace quelvix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "support/script/engine.h"
@@ -17,8 +18,8 @@ struct RegExpMatch {
   bool operator==(const RegExpMatch&) const = default;
 };
 
-// The matches that are not empty, from left to right and in either case. A pattern that the engine
-// refuses or gives up on ends the list. ESHFTInit must have succeeded.
-std::vector<RegExpMatch> FindRegExpMatches(HXText pattern, HXText text);
+// The matches that are not empty, from left to right and in either case. Nothing when the engine
+// refuses the pattern or gives up on it. ESHFTInit must have succeeded.
+std::optional<std::vector<RegExpMatch>> FindRegExpMatches(HXText pattern, HXText text);
 
 }  // namespace quelvix

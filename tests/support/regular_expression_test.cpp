@@ -28,7 +28,8 @@ class RegularExpressionTest : public harness::HostTest {
   }
   ~RegularExpressionTest() override { plenavo::SetProblemListener(nullptr); }
 
-  static std::vector<RegExpMatch> Find(std::string_view pattern, std::string_view text) {
+  static std::optional<std::vector<RegExpMatch>> Find(std::string_view pattern,
+                                                      std::string_view text) {
     EXPECT_TRUE(ESHFTInit());
     return FindRegExpMatches(CHXText::FromUtf8(pattern).get(), CHXText::FromUtf8(text).get());
   }
@@ -59,23 +60,23 @@ TEST_F(RegularExpressionTest, FindsEveryMatchThatIsNotEmpty) {
 }
 
 TEST_F(RegularExpressionTest, AKeptPatternReadsEachNewText) {
-  EXPECT_THAT(Find("b+", "abba"), ElementsAre(RegExpMatch{1, 2}));
-  EXPECT_THAT(Find("b+", "baaa"), ElementsAre(RegExpMatch{0, 1}));
+  EXPECT_THAT(Find("b+", "abba"), Optional(ElementsAre(RegExpMatch{1, 2})));
+  EXPECT_THAT(Find("b+", "baaa"), Optional(ElementsAre(RegExpMatch{0, 1})));
 }
 
 TEST_F(RegularExpressionTest, ABadPatternIsExplainedAndReportedOnce) {
   EXPECT_EQ(plenavo::CheckPattern("(a|b)+\\d{2}"), std::nullopt);
   EXPECT_THAT(plenavo::CheckPattern("[a"), Optional(HasSubstr("without its ]")));
-  EXPECT_THAT(Find("(a", "(a"), IsEmpty());
-  EXPECT_THAT(Find("(a", "a"), IsEmpty());
+  EXPECT_EQ(Find("(a", "(a"), std::nullopt);
+  EXPECT_EQ(Find("(a", "a"), std::nullopt);
   EXPECT_THAT(problems_, ElementsAre(HasSubstr("unbalanced parentheses")));
 }
 
 // Without a shrinking allowance these pages would take many minutes.
 TEST_F(RegularExpressionTest, EndlessBacktrackingEndsAndLeavesOtherPagesSearchable) {
   const std::string page = "ab " + std::string(60, 'a');
-  for (int i = 0; i < 500; ++i) ASSERT_THAT(Find("(a+)+b", page), ElementsAre(RegExpMatch{0, 2}));
-  EXPECT_THAT(Find("(a+)+b", "xaab"), ElementsAre(RegExpMatch{1, 3}));
+  for (int i = 0; i < 500; ++i) ASSERT_EQ(Find("(a+)+b", page), std::nullopt);
+  EXPECT_THAT(Find("(a+)+b", "xaab"), Optional(ElementsAre(RegExpMatch{1, 3})));
   EXPECT_THAT(problems_, ElementsAre(HasSubstr("backtracks")));
 }
 
