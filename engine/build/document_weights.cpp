@@ -20,10 +20,34 @@ uint32_t HashWord(std::string_view word) {
 
 uint32_t Scatter(uint32_t hash) { return static_cast<uint32_t>(hash * 0x9E3779B97F4A7C15 >> 40); }
 
+// Walks the slots that a search visits until `stop` answers true, and says whether it did.
+template <typename Stop>
+bool Probe(uint32_t hash, uint32_t slots, Stop stop) {
+  uint32_t slot = hash % slots;
+  for (uint32_t probe = 0; probe < (slots + 1) / 2; ++probe) {
+    if (stop(slot)) return true;
+    slot = (probe * probe + slot) % slots;
+  }
+  return false;
+}
+
+// Every search takes the same steps, so all of them reach equally many slots.
+uint32_t SlotsInReach(uint32_t slots) {
+  std::vector<bool> reached(slots);
+  Probe(0, slots, [&](uint32_t slot) {
+ reached[slot] = true;
+ return false;
+});
+  return static_cast<uint32_t>(std::count(reached.begin(), reached.end(), true));
+}
+
 }  // namespace
 
 DocWeightCalculatorT::DocWeightCalculatorT(uint16_t slots)
-    : slotTaken_(slots), terms_(std::bit_ceil(2u * slots)) {}
+    : slotTaken_(slots),
+      slotsInReach_(SlotsInReach(slots)),
+      terms_(std::bit_ceil(2u * slots)),
+      chain_(slots + 1) {}
 
 void DocWeightCalculatorT::Reset() {
   ClearRecord();
@@ -34,29 +58,30 @@ void DocWeightCalculatorT::AddWordForDocumentWeight(std::string_view word) {
   const uint32_t hash = HashWord(word);
   const auto mask = static_cast<uint32_t>(terms_.size() - 1);
   uint32_t index = Scatter(hash) & mask;
-  while (terms_[index].hash != hash && terms_[index].hash != 0) index = (index + 1) & mask;
-  if (terms_[index].hash == 0) {
-    const std::optional<uint32_t> slot = TakeSlot(hash);
-    if (!slot) return;
-    chain_.push_back({index, *slot});
-    terms_[index].hash = hash;
-  }
-  ++terms_[index].count;
+  // Whether the word is new cannot be foreseen, so nothing below branches on that alone.
+  while (std::min(terms_[index].hash, terms_[index].hash ^ hash) != 0) index = (index + 1) & mask;
+  Term& term = terms_[index];
+  if (distinct_ >= slotsInReach_ && term.count == 0 && !Admit(hash)) return;
+  chain_[distinct_] = index;
+  distinct_ += term.count == 0;
+  term = {hash, term.count + 1};
   ++words_;
 }
 
-inline std::optional<uint32_t> DocWeightCalculatorT::TakeSlot(uint32_t hash) {
-  const auto slots = static_cast<uint32_t>(slotTaken_.size());
-  if (chain_.size() == slots) return std::nullopt;
-  uint32_t slot = hash % slots;
-  for (uint32_t probe = 0; probe < (slots + 1) / 2; ++probe) {
-    if (!slotTaken_[slot]) {
-      slotTaken_[slot] = true;
-      return slot;
-    }
-    slot = (probe * probe + slot) % slots;
-  }
-  return std::nullopt;
+// The words before this one take their slots first.
+bool DocWeightCalculatorT::Admit(uint32_t hash) {
+  if (distinct_ == slotTaken_.size()) return false;
+  for (const uint32_t index : Chain().subspan(slotsTaken_)) TakeSlot(terms_[index].hash);
+  return TakeSlot(hash);
+}
+
+bool DocWeightCalculatorT::TakeSlot(uint32_t hash) {
+  return Probe(hash, static_cast<uint32_t>(slotTaken_.size()), [&](uint32_t slot) {
+    if (slotTaken_[slot]) return false;
+    slotTaken_[slot] = true;
+    ++slotsTaken_;
+    return true;
+  });
 }
 
 DocWeightInfoT DocWeightCalculatorT::CalculateDocumentWeight(RelevanceMode mode) {
@@ -79,22 +104,20 @@ std::optional<DocWeightInfoT> DocWeightCalculatorT::CalculateFinalDocumentWeight
 float DocWeightCalculatorT::Weigh(RelevanceMode mode) const {
   if (mode == RelevanceMode::kVectorLength) {
     float sum = 0;
-    for (const TermPlace& place : chain_) sum += SquaredTermWeight(terms_[place.index].count);
+    for (const uint32_t index : Chain()) sum += SquaredTermWeight(terms_[index].count);
     return std::sqrt(sum);
   }
   uint32_t largest = 0;
   if (mode == RelevanceMode::kLargestFrequency) {
-    for (const TermPlace& place : chain_) largest = std::max(largest, terms_[place.index].count);
+    for (const uint32_t index : Chain()) largest = std::max(largest, terms_[index].count);
   }
   return static_cast<float>(largest);
 }
 
 void DocWeightCalculatorT::ClearRecord() {
-  for (const TermPlace& place : chain_) {
-    terms_[place.index] = {};
-    slotTaken_[place.slot] = false;
-  }
-  chain_.clear();
+  for (const uint32_t index : Chain()) terms_[index] = {};
+  std::fill(slotTaken_.begin(), slotTaken_.end(), false);
+  slotsTaken_ = distinct_ = 0;
   words_ = 0;
 }
 

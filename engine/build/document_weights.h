@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -61,21 +62,22 @@ class DocWeightCalculatorT {
     uint32_t count = 0;
   };
 
-  struct TermPlace {
-    uint32_t index;
-    uint32_t slot;
-  };
-
-  std::optional<uint32_t> TakeSlot(uint32_t hash);
+  bool Admit(uint32_t hash);
+  bool TakeSlot(uint32_t hash);
+  std::span<const uint32_t> Chain() const { return std::span(chain_).first(distinct_); }
   float Weigh(RelevanceMode mode) const;
   void ClearRecord();
 
   // The slots decide which words are counted, and so what is stored. They fill up in a long record,
-  // where a search through them would take a thousand steps, so the words that got one are looked
-  // up in a roomier table of their own.
-  std::vector<uint8_t> slotTaken_;
+  // where a search through them would take a thousand steps, so the words are looked up in a
+  // roomier table. A short record needs no slots at all: it has fewer words than a search can
+  // reach, so each of them would find one.
+  std::vector<bool> slotTaken_;
+  uint32_t slotsTaken_ = 0;
+  uint32_t slotsInReach_;
   std::vector<Term> terms_;
-  std::vector<TermPlace> chain_;  // The record's words in the order of their first occurrence.
+  std::vector<uint32_t> chain_;  // Places in terms_, in the order of their words' first occurrence.
+  uint32_t distinct_ = 0;
   uint32_t words_ = 0;
   WeightRange range_;
   FileClassT* weightFile_ = nullptr;

@@ -23,13 +23,14 @@ PostingListWriter& DictionaryWriter::StartWord() {
 
 void DictionaryWriter::EndWord(std::string_view key, uint32_t hits) {
   list_.EndList();
+  ++wordCount_;
   if (list_.Records() == 0) return;
+  empty_ = false;
   const WordIndexInfoT info = {
       .hits = mode_ == ListMode::kWord ? list_.Hits() : std::max(hits, list_.Records()),
       .records = list_.Records(),
       .mode = mode_};
   if (list_.Stream().Spilled() || !InsertWithInlineList(key, info)) InsertWithListOnDisk(key, info);
-  ++wordCount_;
 }
 
 // An inline list never opens a new leaf.
@@ -55,7 +56,7 @@ TemporaryFile DictionaryWriter::Finish() {
   Require(wordData_->PutCh(0), kIxWriteError);
   Require(tree_.EndInsertions(), kIxGeneralError);
   tree_.EndSession();
-  return std::move(wordData_);
+  return empty_ ? nullptr : std::move(wordData_);
 }
 
 }  // namespace zephrel

@@ -23,9 +23,10 @@ class DictionaryWriter {
   // theirs.
   void EndWord(std::string_view key, uint32_t hits);
 
-  // Completes the tree and hands over the word data.
+  // Completes the tree and hands over the word data, which is null when no key was stored.
   TemporaryFile Finish();
 
+  // The keys that were left out count too.
   uint32_t WordCount() const { return wordCount_; }
   WriteBTreeT& Tree() { return tree_; }
 
@@ -39,6 +40,7 @@ class DictionaryWriter {
   WriteBTreeT tree_;
   uint32_t listOffset_ = 0;
   uint32_t wordCount_ = 0;
+  bool empty_ = true;
 };
 
 }  // namespace zephrel

@@ -20,6 +20,15 @@ struct SectionSource {
   uint32_t* length = nullptr;
 };
 
+// The interface gives one status for whatever read or write fails while a section is coded.
+template <typename Step>
+void ReportingGeneralError(Step step) try {
+  step();
+} catch (const StatusError& error) {
+  Require(error.code != kIxReadError && error.code != kIxWriteError, kIxGeneralError);
+  throw;
+}
+
 }  // namespace
 
 void IndexCompressorT::SetDocumentWeightInfo(float smallest, float largest, float step) {
@@ -39,9 +48,11 @@ void IndexCompressorT::CompressIndex(IndexCompressDataInfoT info, Status status)
   if (info.countFile) {
     CompressRecordTable(std::move(info.countFile), std::move(info.weightFile), info.weights);
   }
-  StartDictionary();
-  if (info.mergedRun) ProcessTemporaryIndexFile(*info.mergedRun, status);
-  EndDictionary();
+  ReportingGeneralError([&] {
+    StartDictionary();
+    if (info.mergedRun) ProcessTemporaryIndexFile(*info.mergedRun, status);
+    EndDictionary();
+  });
   Require(Discard(info.mergedRun), kIxCannotDelete);
 }
 
@@ -55,8 +66,10 @@ void IndexCompressorT::CompressRecordTable(TemporaryFile counts, TemporaryFile w
   wordCounts_ = std::move(counts);
   weights_ = std::move(weights);
   termFrequencies_ = RequireTemporaryFile();
-  const float step = CompressTermFrequencyFile(*wordCounts_, *weights_, range, *termFrequencies_);
-  SetDocumentWeightInfo(range.smallest, range.largest, step);
+  ReportingGeneralError([&] {
+    const float step = CompressTermFrequencyFile(*wordCounts_, *weights_, range, *termFrequencies_);
+    SetDocumentWeightInfo(range.smallest, range.largest, step);
+  });
 }
 
 DictionaryWriter& IndexCompressorT::StartDictionary() {
@@ -67,8 +80,7 @@ DictionaryWriter& IndexCompressorT::StartDictionary() {
 void IndexCompressorT::EndDictionary() {
   wordData_ = dictionary_->Finish();
   header_.wordCount = dictionary_->WordCount();
-  header_.hasWordLists = header_.wordCount > 0;
-  if (!header_.hasWordLists) wordData_.reset();
+  header_.hasWordLists = wordData_ != nullptr;
 }
 
 void IndexCompressorT::ProcessTemporaryIndexFile(FileClassT& mergedRun, Status status) {

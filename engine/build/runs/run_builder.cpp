@@ -17,6 +17,7 @@ namespace {
 constexpr uint16_t kLastRecordOfRun = std::numeric_limits<uint16_t>::max();
 constexpr uint32_t kLargestKeyArea = std::numeric_limits<uint16_t>::max();
 constexpr uint64_t kMostOccurrences = std::numeric_limits<uint32_t>::max();
+constexpr uint32_t kOwnAreaSize = 60000;
 constexpr uint32_t kLargestCount = 49152;
 
 uint32_t Hash(const SortKey& key) {
@@ -45,6 +46,11 @@ RunBuilderT::RunBuilderT(uint32_t tableSize, ListMode mode, const WorkAreas& are
       table_(tableSize) {}
 
 WorkAreas RunBuilderT::SetBuffers(WorkAreas areas) {
+  for (size_t i = 0; i < areas.size(); ++i) {
+    if (!areas[i].empty()) continue;
+    ownAreas_.resize(areas.size() * kOwnAreaSize);
+    areas[i] = std::span(ownAreas_).subspan(i * kOwnAreaSize, kOwnAreaSize);
+  }
   std::ranges::sort(areas, std::greater(), [](auto area) { return area.size(); });
   return areas;
 }

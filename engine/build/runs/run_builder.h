@@ -25,7 +25,7 @@ class RunBuilderT {
   };
 
   // The table's size is a power of two. The largest area takes the postings, the middle one the
-  // keys and the smallest the output. Without a comparison, keys are in dictionary order.
+  // keys and the smallest the output; an empty one is replaced. Without a comparison, keys are in dictionary order.
   RunBuilderT(uint32_t tableSize, ListMode mode, const WorkAreas& areas,
               CompareFunction compare = nullptr);
 
@@ -58,7 +58,7 @@ class RunBuilderT {
 
   static constexpr uint32_t kKeyHeaderSize = sizeof(KeyHeader);
 
-  static WorkAreas SetBuffers(WorkAreas areas);
+  WorkAreas SetBuffers(WorkAreas areas);
 
   SortKey KeyAt(uint32_t offset) const;
   KeyHeader& HeaderAt(size_t offset) const;
@@ -77,6 +77,7 @@ class RunBuilderT {
 
   ListMode mode_;
   CompareFunction compare_;
+  std::vector<uint8_t> ownAreas_;
   WorkAreas areas_;
   PostingNodes nodes_;
   std::span<uint8_t> keys_;

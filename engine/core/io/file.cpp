@@ -110,7 +110,8 @@ bool FileClassT::ReadOffset(uint32_t& value) {
 FileClassT::CharResult FileClassT::GetCh(uint8_t& byte) {
   const auto count = IsOpen() ? window_.Read(&byte, 1) : std::nullopt;
   if (!count) return CharResult::kFailed;
-  return *count == 0 ? CharResult::kEnd : CharResult::kRead;
+  if (*count == 0) return family_->shared ? CharResult::kFailed : CharResult::kEnd;
+  return CharResult::kRead;
 }
 
 bool FileClassT::Copy(FileClassT& source, uint32_t offset, uint32_t length) {

@@ -78,6 +78,7 @@ class FileClassT {
   bool ReadShort(uint16_t& value) { return ReadNumber(value); }
   bool ReadFloat(float& value);
   bool ReadOffset(uint32_t& value);
+  // A sub-file does not tell its end from a failure.
   enum class CharResult { kEnd = -1, kFailed = 0, kRead = 1 };
   CharResult GetCh(uint8_t& byte);
 

@@ -40,7 +40,7 @@ void MainFile::Create(const std::string& path, IndexFormat format, const Indexin
   const uint32_t now = CurrentTime();
   const IndexHeaderInfoT header = {
       .format = format, .created = now, .modified = now, .options = options};
-  FileClassT file(path, kIndexHeaderPosition + kIndexHeaderSize + 1);
+  FileClassT file(path, kStreamingBufferSize);
   Require(file.Open(OpenMode::kCreate), kIxCannotOpen);
   Require(file.Write(AsBytes(std::string(kIndexHeaderPosition, kFiller))) &&
               WriteIndexHeaderInfo(file, header, NewStamp(resetTime)) && file.Flush(),

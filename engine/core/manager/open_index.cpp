@@ -20,7 +20,7 @@ uint32_t OpenPartitionFile(FileClassT& file, int32_t cannotOpen) {
 
 void OpenIndex::AddIndexingDataToIndex(IndexerT& indexer, uint32_t* progress, uint32_t end,
                                        Status status) {
-  if (indexer.IsEmpty()) return;
+  if (indexer.IsEmpty()) return Progress(progress, end).Finish();
   TemporaryFile partition = indexer.GetIndexFile();
   Require(partition != nullptr, kIxGeneralError);
   if (mainFile.IsDistributed()) {

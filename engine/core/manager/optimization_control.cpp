@@ -58,9 +58,7 @@ bool OptimizationControl::Prepare() {
 std::vector<PartitionFacts> OptimizationControl::Facts() const {
   std::vector<PartitionFacts> facts;
   for (const auto& reader : index_.partitions.Readers()) {
-    const uint32_t first = reader->RecordBase() + 1;
-    facts.push_back({reader->Header().length, reader->RecordCount(),
-                     index_.deleted.GetDeletedRecordCount(first, first + reader->RecordCount())});
+    facts.push_back(index_.partitions.GetPartitionLength(reader->Number()));
   }
   return facts;
 }

@@ -20,6 +20,14 @@ uint32_t PartitionSet::RecordCount() const {
   return readers_.empty() ? 0 : readers_.back()->RecordBase() + readers_.back()->RecordCount();
 }
 
+PartitionFacts PartitionSet::GetPartitionLength(uint32_t number) const {
+  if (number >= readers_.size()) return {};
+  const PartitionReaderT& reader = *readers_[number];
+  const uint32_t first = reader.RecordBase() + 1;
+  return {reader.Header().length, reader.RecordCount(),
+          deleted_.GetDeletedRecordCount(first, first + reader.RecordCount())};
+}
+
 void PartitionSet::Load() {
   loaded_ = false;
   if (mainFile_.IsDistributed()) {

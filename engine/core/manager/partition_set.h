@@ -6,6 +6,7 @@
 
 #include "engine/core/format/record_deleter.h"
 #include "engine/core/manager/main_file.h"
+#include "engine/core/manager/optimization_bounds.h"
 #include "engine/core/manager/partition_locations.h"
 #include "engine/query/reader/partition_reader.h"
 
@@ -20,6 +21,9 @@ class PartitionSet {
 
   PartitionReaders Readers() const { return readers_; }
   uint32_t RecordCount() const;
+
+  // Its length is 0 when the partition is not loaded.
+  PartitionFacts GetPartitionLength(uint32_t number) const;
 
   // True when every partition is loaded.
   bool Loaded() const { return loaded_; }

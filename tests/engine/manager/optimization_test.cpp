@@ -14,10 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
+// The word count is blanked, since a merge also counts the words that it drops.
 Bytes LastPartition(const TestIndex& index) {
   const PartitionReaderT& reader = *index.Manager()->Readers().back();
   Bytes bytes(reader.Header().length);
   reader.File().ReadAt(reader.Start(), bytes);
+  std::fill_n(&bytes[66], 4, 0);
   return bytes;
 }
 
