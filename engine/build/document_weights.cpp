@@ -35,9 +35,9 @@ bool Probe(uint32_t hash, uint32_t slots, Stop stop) {
 uint32_t SlotsInReach(uint32_t slots) {
   std::vector<bool> reached(slots);
   Probe(0, slots, [&](uint32_t slot) {
- reached[slot] = true;
- return false;
-});
+    reached[slot] = true;
+    return false;
+  });
   return static_cast<uint32_t>(std::count(reached.begin(), reached.end(), true));
 }
 

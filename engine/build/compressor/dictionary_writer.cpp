@@ -56,7 +56,8 @@ TemporaryFile DictionaryWriter::Finish() {
   Require(wordData_->PutCh(0), kIxWriteError);
   Require(tree_.EndInsertions(), kIxGeneralError);
   tree_.EndSession();
-  return empty_ ? nullptr : std::move(wordData_);
+  if (empty_) wordData_.reset();
+  return std::move(wordData_);
 }
 
 }  // namespace zephrel

@@ -25,7 +25,8 @@ class RunBuilderT {
   };
 
   // The table's size is a power of two. The largest area takes the postings, the middle one the
-  // keys and the smallest the output; an empty one is replaced. Without a comparison, keys are in dictionary order.
+  // keys and the smallest the output; an empty one is replaced. Without a comparison, keys are in
+  // dictionary order.
   RunBuilderT(uint32_t tableSize, ListMode mode, const WorkAreas& areas,
               CompareFunction compare = nullptr);
 

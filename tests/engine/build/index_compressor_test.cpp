@@ -31,20 +31,21 @@ TEST(IndexCompressorTest, SessionThatStoredNothingIsOnlyAHeader) {
   EXPECT_FALSE(header.hasWordLists || header.hasDocumentWeights);
 }
 
-// The lists have 195 bytes, so the first leaf takes twenty of them.
+// The lists have 195 bytes, so the first leaf takes twenty of them and then has room for six keys
+// without their lists. The seventh opens the next leaf.
 TEST(IndexCompressorTest, ListThatDoesNotFitItsLeafGoesToTheWordData) {
   const ScratchFolder folder;
   TestIndex index(folder, {.type = kIxRecordIndex});
   std::string letters;
-  for (char letter = 'a'; letter <= 'z'; ++letter) letters += {letter, ' '};
-  index.Add(Records(660, letters));
+  for (char letter = 'A'; letter < 'A' + 28; ++letter) letters += {letter, ' '};
+  index.Add(Records(630, letters));
 
   PartitionReaderT& reader = *index.Manager()->Readers()[0];
   std::string places;
   for (bool more = reader.FindNthKey(1); more; more = reader.NextKeyOfAnyType()) {
     places += reader.IsOnDisk() ? 'd' : 'i';
   }
-  EXPECT_EQ(places, std::string(20, 'i') + "ddddd" + "i");
+  EXPECT_EQ(places, std::string(20, 'i') + "ddddddd" + "i");
 }
 
 }  // namespace
