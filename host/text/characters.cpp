@@ -17,6 +17,7 @@ namespace {
 
 constexpr char32_t kLastUnit = 0xFFFF;
 constexpr char16_t kFirstDecomposable = u'\u00A0';
+constexpr char32_t kTatweel = U'\u0640';  // Only stretches an Arabic word to fill its line.
 // The planes of the rarer ideographs begin with these units.
 constexpr char16_t kFirstIdeographLead = 0xD840;
 constexpr char16_t kLastIdeographLead = 0xD8BF;
@@ -114,7 +115,8 @@ CharacterRole RoleOf(char32_t character) {
   if (kLineBreaks.find(character) != std::u32string_view::npos) return kLineBreak;
   if (character == kZeroWidthSpace) return kWordBreak;
   if (HasCategory(character, U_GC_Z_MASK | U_GC_CC_MASK)) return kSpace;
-  if (Has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return kInvisible;
+  if (character == kTatweel || Has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+    return kInvisible;
   if (HasCategory(character, U_GC_M_MASK) || Has(character, UCHAR_GRAPHEME_EXTEND)) return kMark;
   if (IsSquaredWord(character)) return kWordByItself;
   if (HasCategory(character, U_GC_P_MASK | U_GC_S_MASK | U_GC_CF_MASK)) {

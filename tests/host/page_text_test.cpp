@@ -8,7 +8,7 @@ using testing::ElementsAre;
 TEST_F(PageTextTest, TextOfAnyScriptComesBackFromWordsAndFlags) {
   const std::vector<std::string> pages = {
       "One (two), three-four.\nNext line", "Café Ελληνικά 東京タワー 𠮷",
-      "שלום עולם 2024 PDF סוף\nsee مرحبا بالعالم in this line", ""};
+      "שָלום עולם 2024 PDF סוף\nsee مرحبا بالعالم in this line", ""};
   const PDDoc document = Open(TestPdf(pages));
   ASSERT_EQ(host::CountPages(document), 4);
   for (const int page : {2, 0, 3, 1}) EXPECT_EQ(TextOf(document, page), pages[page]);

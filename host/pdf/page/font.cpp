@@ -69,7 +69,10 @@ Glyph Font::MakeGlyph(int cid) const {
   if (cid < 0) return {};
   const int width = IsVertical() ? -Mu(pdf_lookup_vmtx, description_.get(), cid).w
                                  : Mu(pdf_lookup_hmtx, description_.get(), cid).w;
-  return Glyph(TextOf(cid), static_cast<float>(width) / kUnitsPerEm);
+  std::u16string text = TextOf(cid);
+  // What has no known meaning and takes no room is some mark, and must not break its word.
+  if (width == 0 && text[0] == kUnknownCharacter) return {};
+  return Glyph(std::move(text), static_cast<float>(width) / kUnitsPerEm);
 }
 
 std::u16string Font::TextOf(int cid) const {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 #include "host/text/characters.h"
 
@@ -31,16 +32,42 @@ bool IsOverprint(const PlacedGlyph& before, const PlacedGlyph& after) {
              std::min(kOverprintOffset * after.em, (after.end - after.start) / 2);
 }
 
-bool IsOver(const PlacedGlyph& accent, const PlacedGlyph& letter) {
-  const std::u16string& text = letter.glyph->text;
-  if (letter.glyph->accent != 0 || text.empty() || text.size() > kMostUnitsWithAccents)
-    return false;
-  const float middle = (accent.start + accent.end) / 2;
-  const float margin = kOverprintOffset * letter.em;
-  return middle > letter.start + margin && middle < letter.end - margin && u_isalpha(text[0]);
+bool CanCarry(const PlacedGlyph* letter) {
+  return letter && letter->glyph->text.size() < kMostUnitsWithAccents &&
+         letter->glyph->accent == 0 && u_isalpha(letter->glyph->text[0]);
 }
 
-void Append(const PlacedGlyph& placed, TaggedText& text) {
+bool IsOver(const PlacedGlyph& accent, const PlacedGlyph* letter) {
+  if (!CanCarry(letter)) return false;
+  const float middle = (accent.start + accent.end) / 2;
+  const float margin = kOverprintOffset * letter->em;
+  return middle > letter->start + margin && middle < letter->end - margin;
+}
+
+// The letter that an accent belongs to, among those drawn before and after it. Null for none.
+PlacedGlyph* FindCarrier(const PlacedGlyph& accent, std::span<PlacedGlyph> before,
+                         std::span<PlacedGlyph> after) {
+  after = after.first(std::min(after.size(), kMostUnitsWithAccents));
+  const auto letter = std::ranges::find(after, 0, [](const auto& g) { return g.glyph->accent; });
+  PlacedGlyph* const next = letter == after.end() ? nullptr : &*letter;
+  PlacedGlyph* const previous = before.empty() ? nullptr : &before.back();
+
+  // A combining mark's ink can lie anywhere beside its origin, but it follows its letter in reading
+  // order. A spacing accent is a character of its own unless it has been moved over a letter.
+  const bool isCombining = accent.glyph->accent == accent.glyph->text[0];
+  if (isCombining && CanCarry(next) && next->glyph->isRightToLeft) return next;
+  if (IsOver(accent, next)) return next;
+  return (isCombining ? CanCarry(previous) : IsOver(accent, previous)) ? previous : nullptr;
+}
+
+// Persian uses a space without width to keep the letters of one word from joining.
+bool IsIdle(const PlacedGlyph& placed) {
+  const bool isSpace = placed.glyph->text == u" ";
+  return std::isnan(placed.start) || placed.glyph->text.empty() ||
+         (isSpace && placed.end - placed.start < kOverprintOffset * placed.em);
+}
+
+inline void Append(const PlacedGlyph& placed, TaggedText& text) {
   if (placed.tag != (text.tags.empty() ? kNullAtom : text.tags.back().tag)) {
     text.tags.push_back({text.units.size(), placed.tag});
   }
@@ -86,11 +113,11 @@ void Line::AttachAccents() {
   size_t kept = 0;
   for (size_t i = 0; i < glyphs_.size(); ++i) {
     const PlacedGlyph placed = glyphs_[i];
-    const bool isAccent = placed.glyph->accent != 0;
-    if (isAccent && i + 1 < glyphs_.size() && IsOver(placed, glyphs_[i + 1])) {
-      Attach(placed, glyphs_[i + 1]);
-    } else if (isAccent && kept > 0 && IsOver(placed, glyphs_[kept - 1])) {
-      Attach(placed, glyphs_[kept - 1]);
+    const std::span<PlacedGlyph> all = glyphs_;
+    PlacedGlyph* const carrier =
+        placed.glyph->accent ? FindCarrier(placed, all.first(kept), all.subspan(i + 1)) : nullptr;
+    if (carrier) {
+      Attach(placed, *carrier);
     } else {
       glyphs_[kept++] = placed;
     }
@@ -117,18 +144,20 @@ void Line::AppendInDrawingOrder(TaggedText& text) const {
 // Such lines are drawn in any order, so only the places count. Each glyph is stood for by one unit
 // while they are reordered, since the letters of a ligature are in reading order already.
 void Line::AppendInLogicalOrder(TaggedText& text) {
-  std::erase_if(glyphs_, [](const PlacedGlyph& placed) { return std::isnan(placed.start); });
+  std::erase_if(glyphs_, IsIdle);
   std::ranges::stable_sort(glyphs_, {}, &PlacedGlyph::start);
   std::u16string shown;
   std::vector<const PlacedGlyph*> sources;  // Null for a gap.
   int rightToLeftLead = 0;
   for (size_t i = 0; i < glyphs_.size(); ++i) {
     const Glyph& glyph = *glyphs_[i].glyph;
-    if (glyph.text.empty() || (i > 0 && IsOverprint(glyphs_[i - 1], glyphs_[i]))) continue;
+    if (i > 0 && IsOverprint(glyphs_[i - 1], glyphs_[i])) continue;
     if (i > 0 && AreApart(glyphs_[i - 1], glyphs_[i])) {
       shown += u' ';
       sources.push_back(nullptr);
     }
+    // A narrow glyph on top of a wide one leaves no gap behind it.
+    if (i > 0) glyphs_[i].end = std::max(glyphs_[i].end, glyphs_[i - 1].end);
     shown += glyph.text[0];
     sources.push_back(&glyphs_[i]);
     if (u_isalpha(glyph.text[0])) rightToLeftLead += glyph.isRightToLeft ? 1 : -1;

@@ -32,6 +32,7 @@ class Line {
   bool IsEmpty() const { return glyphs_.empty(); }
 
   void Add(const PlacedGlyph& placed) {
+    if (placed.glyph->text.empty() && placed.glyph->advance == 0) return;
     hasAccents_ |= placed.glyph->accent != 0;
     hasRightToLeft_ |= placed.glyph->isRightToLeft;
     glyphs_.push_back(placed);

@@ -1,6 +1,7 @@
 #include "host/pdf/syntax/object.h"
 
 #include "host/core/encodings.h"
+#include "host/pdf/syntax/packed_objects.h"
 
 namespace plenavo {
 namespace {
@@ -9,6 +10,12 @@ namespace {
 constexpr int kMostAncestors = 64;
 
 }  // namespace
+
+PdfObject PdfObject::Share(pdf_obj* object) {
+  PdfObject shared(pdf_keep_obj(MuContext(), object));
+  PackedObjects::Prepare(object);
+  return shared;
+}
 
 PdfObject PdfObject::NewString(std::string_view bytes) {
   return Adopt(Mu(pdf_new_string, bytes.empty() ? "" : bytes.data(), bytes.size()));

@@ -22,7 +22,7 @@ class PdfObject {
 
   // For what MuPDF has made for its caller, and for what it only lends.
   static PdfObject Adopt(pdf_obj* object) { return PdfObject(object); }
-  static PdfObject Share(pdf_obj* object) { return PdfObject(pdf_keep_obj(MuContext(), object)); }
+  static PdfObject Share(pdf_obj* object);
   static PdfObject NewString(std::string_view bytes);
 
   pdf_obj* get() const { return object_.get(); }

@@ -6,6 +6,7 @@
 
 #include "host/files/path.h"
 #include "host/pdf/syntax/object.h"
+#include "host/pdf/syntax/packed_objects.h"
 
 namespace plenavo {
 
@@ -42,6 +43,7 @@ class PdfFile {
  private:
   std::unique_ptr<HXFileRec> source_;
   MuOwned<pdf_document, pdf_drop_document> document_;
+  PackedObjects packedObjects_{get()};
 };
 
 }  // namespace plenavo
