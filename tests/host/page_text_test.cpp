@@ -7,7 +7,7 @@ using testing::ElementsAre;
 
 TEST_F(PageTextTest, TextOfAnyScriptComesBackFromWordsAndFlags) {
   const std::vector<std::string> pages = {
-      "One (two), three-four.\nNext line", "Café Ελληνικά 東京タワー 𠮷",
+      "One (two), three-four.\nNext line", "Café cafe\u0301s Ελληνικά 東京タワー 𠮷",
       "שָלום עולם 2024 PDF סוף\nsee مرحبا بالعالم in this line", ""};
   const PDDoc document = Open(TestPdf(pages));
   ASSERT_EQ(host::CountPages(document), 4);

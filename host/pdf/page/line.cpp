@@ -57,7 +57,8 @@ PlacedGlyph* FindCarrier(const PlacedGlyph& accent, std::span<PlacedGlyph> befor
   const bool isCombining = accent.glyph->accent == accent.glyph->text[0];
   if (isCombining && CanCarry(next) && next->glyph->isRightToLeft) return next;
   if (IsOver(accent, next)) return next;
-  return (isCombining ? CanCarry(previous) : IsOver(accent, previous)) ? previous : nullptr;
+  if (isCombining && CanCarry(previous) && !AreApart(*previous, accent)) return previous;
+  return IsOver(accent, previous) ? previous : nullptr;
 }
 
 // Persian uses a space without width to keep the letters of one word from joining.
@@ -130,6 +131,11 @@ void Line::Attach(const PlacedGlyph& accent, PlacedGlyph& letter) {
   if (both.text == u"ı") both.text = u"i";  // It only lost its dot to make room.
   both.text += accent.glyph->accent;
   letter.glyph = &both;
+  // Some fonts give a combining mark room of its own, which must not turn into a space.
+  if (accent.glyph->advance > 0 && !IsOver(accent, &letter)) {
+    letter.start = std::min(letter.start, accent.start);
+    letter.end = std::max(letter.end, accent.end);
+  }
 }
 
 void Line::AppendInDrawingOrder(TaggedText& text) const {
