@@ -1,7 +1,6 @@
 #include "engine/core/text/wildcard_pattern.h"
 
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace zephrel {
@@ -39,7 +38,10 @@ WildcardPattern::WildcardPattern(std::string_view pattern) {
 }
 
 void WildcardPattern::Piece::Append(char byte, bool isLiteral) {
-  if (isLiteral && anchor == std::string::npos) anchor = bytes.size();
+  if (isLiteral && byte != '\0') {
+    lastAnchor = bytes.size();
+    if (bytes[firstAnchor] == '\0') firstAnchor = lastAnchor;
+  }
   bytes.push_back(isLiteral ? byte : '\0');
   mask.push_back(isLiteral ? '\xff' : '\0');
 }
@@ -53,13 +55,9 @@ inline bool WildcardPattern::Piece::IsAt(const char* text) const {
 
 inline const char* WildcardPattern::Piece::Find(const char* begin, const char* end) const {
   if (static_cast<size_t>(end - begin) < bytes.size()) return nullptr;
-  if (anchor == std::string::npos) return begin;
-  const char* const last = end - bytes.size();
-  for (const char* at = begin; at <= last; ++at) {
-    const void* found = std::memchr(at + anchor, bytes[anchor], static_cast<size_t>(last - at) + 1);
-    if (found == nullptr) break;
-    at = static_cast<const char*>(found) - anchor;
-    if (IsAt(at)) return at;
+  const auto differs = [&](const char* at, size_t i) { return (at[i] & mask[i]) ^ bytes[i]; };
+  for (const char *at = begin, *last = end - bytes.size(); at <= last; ++at) {
+    if ((differs(at, firstAnchor) | differs(at, lastAnchor)) == 0 && IsAt(at)) return at;
   }
   return nullptr;
 }

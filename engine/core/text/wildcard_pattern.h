@@ -38,9 +38,12 @@ class WildcardPattern {
     // The first place in [begin, end) that holds the piece, or null.
     const char* Find(const char* begin, const char* end) const;
 
-    std::string bytes;                  // 0 for a "?".
-    std::string mask;                   // All bits set for a literal byte, none for a "?".
-    size_t anchor = std::string::npos;  // The first literal byte.
+    std::string bytes;  // 0 for a "?".
+    std::string mask;   // All bits set for a literal byte, none for a "?".
+    // The first and last literal bytes other than 0, which is every other byte of UTF-16 text. Few
+    // places agree with both, so a search tests them first.
+    size_t firstAnchor = 0;
+    size_t lastAnchor = 0;
   };
 
   Piece head_;

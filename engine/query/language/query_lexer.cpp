@@ -59,6 +59,7 @@ Token QueryLexer::GetNextToken() {
   Token token;
   token.start = text_.size() - rest_.size();
   if (!rest_.empty()) token.kind = ReadToken(token.number);
+  token.text = text_.substr(token.start, text_.size() - rest_.size() - token.start);
   return token;
 }
 

@@ -34,6 +34,7 @@ enum class ParameterKind { kFuzzy, kWindow, kMember, kWithin };
 struct Token {
   TokenKind kind = TokenKind::kEnd;
   size_t start = 0;
+  std::string_view text;
   uint32_t number = 0;  // Of a parameter, a within operator or a bare number.
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/base/status_error.h"
+#include "engine/core/text/wildcard_pattern.h"
 #include "engine/zephrel.h"
 
 namespace zephrel {
@@ -16,6 +17,17 @@ constexpr std::string_view kPrecedence = "#!w&m^|<>\"}.{)(";
 int Rank(TokenKind kind) {
   const size_t rank = kPrecedence.find(static_cast<char>(kind));
   return rank == std::string_view::npos ? 0 : static_cast<int>(rank);
+}
+
+// True for a wildcard term that its OR has already, and that the next token leaves in that OR.
+// Generated queries have many, and each would cost a scan of the dictionary.
+bool RepeatsExpansion(const TreeTokenT& operand, TokenKind next) {
+  const auto isTwin = [&](const TreeTokenT* other) {
+    return other != nullptr && other != &operand && other->term == operand.term;
+  };
+  return operand.holder->kind == kOr && (next == kOr || next == kListEnd || next == kEnd) &&
+         operand.term.find(kAnyRun) != std::string_view::npos &&
+         std::ranges::any_of(operand.holder->members, isTwin);
 }
 
 }  // namespace
@@ -74,7 +86,9 @@ TokenKind QueryParser::HandleOperand(const Token& token) {
   QueryLexer ahead = lexer_;
   const TokenKind next = ahead.GetNextToken().kind;
   if (next != kMinus) {
-    node.value = terms_.TokentoVector(lexer_.TextFrom(token));
+    node.term = token.text;
+    node.value =
+        RepeatsExpansion(node, next) ? EmptyVector() : terms_.TokentoVector(lexer_.TextFrom(token));
     return next;
   }
   lexer_ = ahead;

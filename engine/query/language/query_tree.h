@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <forward_list>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/query/language/query_lexer.h"
@@ -19,7 +20,8 @@ using TokenList = std::vector<TreeTokenT*>;
 struct TreeTokenT {
   TokenList members;
   VectorPtr value;  // An operand has its hits from the start, any other node once it is evaluated.
-  size_t position = 0;  // Of its token in the query.
+  size_t position = 0;    // Of its token in the query.
+  std::string_view term;  // Of an operand that is not a key range.
   TokenKind kind = TokenKind::kList;
   TreeTokenT* holder = this;
   bool phrase = false;  // It was made inside quotes.

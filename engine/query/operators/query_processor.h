@@ -76,7 +76,7 @@ class QueryProcessorT : public SelectionTree {
     return result;
   }
 
-  void Write(UncompressedQueryVectorT& out, const HitRecT& hit) const {
+  [[gnu::always_inline]] void Write(UncompressedQueryVectorT& out, const HitRecT& hit) const {
     if (deleted_ == nullptr || !deleted_->IsRecordDeleted(recordBase_ + hit.record)) {
       out.AddInstance(hit);
     }

@@ -27,7 +27,7 @@ SelectionTree::Player SelectionTree::Play(size_t node) {
   }
   Player winner = Play(2 * node);
   losers_[node] = Play(2 * node + 1);
-  if (losers_[node].Beats(winner)) std::swap(losers_[node], winner);
+  Match(winner, losers_[node]);
   return winner;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "engine/query/vectors/query_vector.h"
@@ -47,12 +46,20 @@ class SelectionTree {
   // The operand's place is copied here, so that a match touches no vector.
   struct Player {
     uint64_t order = kOut;
-    size_t operand = 0;
-
-    bool Beats(const Player& other) const {
-      return order < other.order || (order == other.order && operand < other.operand);
-    }
+    uint64_t operand = 0;
   };
+
+  // Leaves the winner in the first and the loser in the second. The outcome cannot be predicted, so
+  // it decides no branch.
+  static void Match(Player& winner, Player& loser) {
+    const bool upset = (loser.order < winner.order) |
+                       ((loser.order == winner.order) & (loser.operand < winner.operand));
+    const uint64_t mask = -uint64_t{upset};
+    const uint64_t orders = (winner.order ^ loser.order) & mask;
+    const uint64_t operands = (winner.operand ^ loser.operand) & mask;
+    winner = {winner.order ^ orders, winner.operand ^ operands};
+    loser = {loser.order ^ orders, loser.operand ^ operands};
+  }
 
   // Plays every match below the node, and returns the winner.
   Player Play(size_t node);
@@ -60,7 +67,7 @@ class SelectionTree {
   void Replay(uint64_t order) {
     Player rising = {order, winner_.operand};
     for (size_t node = (operands_.size() + rising.operand) / 2; node != 0; node /= 2) {
-      if (losers_[node].Beats(rising)) std::swap(losers_[node], rising);
+      Match(rising, losers_[node]);
     }
     winner_ = rising;
   }

@@ -32,20 +32,30 @@ class ListUnion {
     Require(list->EntryCount() <= bitsLeft_, kIxReadError);
     bitsLeft_ -= list->EntryCount();
     lists_.push_back(std::move(list));
-    if (lists_.size() == SelectionTree::kBatchSize) lists_.push_back(Merge());
+    if (lists_.size() == SelectionTree::kBatchSize) batches_.push_back(Merge(lists_));
+    if (batches_.size() == kMaxBatches) batches_.push_back(Merge(batches_));
   }
 
   VectorPtr Merge() {
-    if (lists_.empty()) return EmptyVector();
-    VectorPtr merged = processor_.Load(lists_).ProcessOr();
-    lists_.clear();
-    return merged;
+    if (batches_.empty()) return Merge(lists_);
+    batches_.push_back(Merge(lists_));
+    return Merge(batches_);
   }
 
  private:
+  // Each batch that has been merged may keep a temporary file open.
+  static constexpr size_t kMaxBatches = 32;
+
+  VectorPtr Merge(std::vector<VectorPtr>& vectors) {
+    VectorPtr merged = vectors.empty() ? EmptyVector() : processor_.Load(vectors).ProcessOr();
+    vectors.clear();
+    return merged;
+  }
+
   QueryProcessorT processor_;
   uint64_t bitsLeft_;
   std::vector<VectorPtr> lists_;
+  std::vector<VectorPtr> batches_;
 };
 
 // The level of the largest block of numbers that starts at `start` and does not pass `last`.

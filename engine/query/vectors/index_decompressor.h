@@ -48,13 +48,11 @@ class IndexDecompressorT {
   bool GetRecordRM(TermInstanceT& entry);
   bool GetRecordStartingAtRM(TermInstanceT& entry, uint32_t record);
 
-  // Word lists. These set only the place of `hit`, and answer false at the end. The second gives
+  // Word lists. The answer is false at the end. The second gives
   // the first hit at or after the target, which may be the one delivered last.
   bool NextWordHit(TermInstanceT& hit) {
     if (words_.next == words_.size && !DecodeNextBlock()) return false;
-    const RecWrdT place = words_.block[words_.next++];
-    hit.record = place.record;
-    hit.position = place.position;
+    hit = words_.block[words_.next++];
     return true;
   }
   bool NextWordHit(TermInstanceT& hit, RecWrdT target);
@@ -89,7 +87,7 @@ class IndexDecompressorT {
   struct WordState {
     std::array<SkipEntry, kSkipLevels> skips;
     RecWrdT passed;  // The last hit that has been decoded or skipped.
-    std::array<RecWrdT, kWordBlockHits> block;
+    std::array<HitRecT, kWordBlockHits> block;
     uint32_t size = 0;
     uint32_t next = 0;
   };

@@ -21,8 +21,9 @@ class UncompressedQueryVectorT final : public QueryVectorBaseT {
   explicit UncompressedQueryVectorT(uint32_t bufferBytes = kResultVectorSize);
 
   // An entry that repeats the place of the one before is stored but not counted.
-  void AddInstance(const TermInstanceT& entry) {
-    if (block_.size() == room_) MakeRoom();
+  [[gnu::always_inline]] void AddInstance(const TermInstanceT& entry) {
+    if (block_.size() == room_) [[unlikely]]
+      MakeRoom();
     block_.push_back(entry);
     dirty_ = true;
     Count(entry);

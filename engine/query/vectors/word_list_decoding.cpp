@@ -18,7 +18,7 @@ bool IndexDecompressorT::NextWordHit(TermInstanceT& hit, RecWrdT target) {
     if (InFullBlock()) ReadSegmentHeaders();
     if (!SkipGroupBefore(target)) DecodeBlock();
   }
-  while (words_.block[words_.next] < target) ++words_.next;
+  while (words_.block[words_.next].Place() < target) ++words_.next;
   return NextWordHit(hit);
 }
 
@@ -71,13 +71,15 @@ void IndexDecompressorT::DecodeBlock() {
   const uint32_t size = InFullBlock() ? kWordBlockHits : entries_ - decoded_;
   if (size == kWordBlockHits) {
     DecodeBlockCode(size - 1);
-    block.back() = words_.skips[0].lastHit;
-    RequireSound(block[size - 2] < block.back() && block.back().position <= kMaxPosition);
+    const RecWrdT last = words_.skips[0].lastHit;
+    RequireSound(block[size - 2].Place() < last && last.position <= kMaxPosition);
+    block.back() = {last.record, last.position};
   } else {
     DecodeBlockCode(size);
   }
-  RequireSound(words_.passed < block.front() && block[size - 1].record <= source_.lastRecord);
-  words_.passed = block[size - 1];
+  RequireSound(words_.passed < block.front().Place() &&
+               block[size - 1].record <= source_.lastRecord);
+  words_.passed = block[size - 1].Place();
   words_.size = size;
   words_.next = 0;
   decoded_ += size;
@@ -94,7 +96,8 @@ void IndexDecompressorT::DecodeBlockCode(uint32_t hits) {
     uint64_t position = 0;
     for (const uint32_t end = i + groupHits; i < end; ++i) {
       position += reader_.BIO_GetDelta();
-      words_.block[i] = {static_cast<uint32_t>(record), static_cast<uint32_t>(position)};
+      words_.block[i].record = static_cast<uint32_t>(record);
+      words_.block[i].position = static_cast<uint32_t>(position);
     }
     RequireSound(position <= kMaxPosition && record <= source_.lastRecord);
   }

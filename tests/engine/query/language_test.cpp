@@ -134,6 +134,14 @@ TEST(LanguageTest, AbsentValuesEmptyAnAndButNotAnOr) {
   EXPECT_EQ(index.Find("a & b :f3"), Numbers());
 }
 
+TEST(LanguageTest, RepeatedWildcardCountsWhereAnotherOperatorTakesIt) {
+  SampleIndex index;
+  index.Add({"ab x", "ac"});
+  EXPECT_EQ(index.Query("a* | x | a*"), (Hits{{1, 1}, {1, 2}, {2, 1}}));
+  EXPECT_EQ(index.Query("a* | a* & x"), (Hits{{1, 1}, {1, 2}, {2, 1}}));
+  EXPECT_EQ(index.Find("y | a* ! x | a*"), (Numbers{1, 2}));
+}
+
 TEST(LanguageTest, NoOperandIsDroppedHoweverManyThereAre) {
   SampleIndex index;
   index.Add({"a b", "a", "b"});

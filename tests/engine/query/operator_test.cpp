@@ -51,12 +51,12 @@ TEST(OperatorTest, IdfHitsCarryTheirCounts) {
 
 TEST(OperatorTest, ExpansionsKeepTheirLimits) {
   Records records;
-  for (int i = 1000; i < 4000; ++i) records.push_back("k" + std::to_string(i));
+  for (int i = 10'000; i < 45'000; ++i) records.push_back("k" + std::to_string(i));
   SampleIndex index;
   index.Add(records);
-  EXPECT_EQ(index.Find("k*").size(), 3000U);
-  EXPECT_EQ(index.Find("Hk1500 - Hk1000").back(), 100U);
-  EXPECT_EQ(index.Find("Hk3998 - Z"), (Numbers{2999, 3000}));
+  EXPECT_EQ(index.Find("k*").size(), 35'000U);
+  EXPECT_EQ(index.Find("Hk15000 - Hk10000").back(), 100U);
+  EXPECT_EQ(index.Find("Hk44998 - Z"), (Numbers{34'999, 35'000}));
   EXPECT_EQ(index.Find("Hl - Z"), Numbers());
 
   uint32_t usualLimit = 0;
