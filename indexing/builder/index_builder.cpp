@@ -72,7 +72,8 @@ CIndex::Result CIndex::IndexData(const Progress& progress) {
 
 CIndex::Result CIndex::Analyze() {
   stage_ = Stage::kOver;
-  if (!files_.AnalyzeFileInfo(folder_)) return outcome_;
+  volumeIsFull_ = !files_.AnalyzeFileInfo(folder_);
+  if (volumeIsFull_) return outcome_;
   if (files_.toIndex.empty()) {
     return outcome_ = files_.stale.empty() ? Result::kNothingToIndex : Result::kFinished;
   }
@@ -124,12 +125,12 @@ int32_t CIndex::DocumentProgress() const {
 }
 
 bool CIndex::FinishDocument() {
-  const bool stored = writer_->StoreAndDestroyPageMap(inCollection_);
+  if (!writer_->StoreAndDestroyPageMap(inCollection_)) return false;
   ++counts_.documentsIndexed;
   if (document_->Entry().isAttachment) ++counts_.attachmentsIndexed;
   counts_.pagesIndexed += writer_->PagesIndexed();
   CloseDocument();
-  return stored;
+  return true;
 }
 
 void CIndex::CloseDocument() {
@@ -137,8 +138,14 @@ void CIndex::CloseDocument() {
   document_.reset();
 }
 
-bool CIndex::HasRoomForPage() const {
-  return host::FreeSpace(folder_.fileSys(), folder_.get()) >= kMinFreeSpaceForPage;
+bool CIndex::HasRoomForPage() {
+  volumeIsFull_ = host::FreeSpace(folder_.fileSys(), folder_.get()) < kMinFreeSpaceForPage;
+  return !volumeIsFull_;
+}
+
+bool CIndex::RanOutOfSpace() const {
+  return volumeIsFull_ || session_.LastError() == kIxWriteError ||
+         (writer_ && writer_->Status() == kIxWriteError);
 }
 
 }  // namespace quelvix

@@ -61,6 +61,8 @@ class CIndex : public CmiAlloc {
   // Opens the next document, indexes a few of its pages or looks after the closing thread.
   Result IndexData(const Progress& progress = {});
   bool IsWaitingOnThread() const { return session_.IsEnding(); }
+  // Whether the build failed because the volume has, or would have, no room for it.
+  bool RanOutOfSpace() const;
   // Deletes the records of the stale entries.
   bool CloseIndex();
   Counts GetCounts() const;
@@ -80,7 +82,7 @@ class CIndex : public CmiAlloc {
   int32_t DocumentProgress() const;
   bool FinishDocument();
   void CloseDocument();
-  bool HasRoomForPage() const;
+  bool HasRoomForPage();
 
   bool StartIndexing();
   bool CreateDistributedIndex();
@@ -97,6 +99,7 @@ class CIndex : public CmiAlloc {
   FileList files_;
   Counts counts_;
   Stage stage_ = Stage::kListing;
+  bool volumeIsFull_ = false;
   Result outcome_ = Result::kFailed;  // Once the stage is kOver.
 
   IndexingSession session_;

@@ -54,7 +54,8 @@ bool RecordWriter::StoreAndDestroyPageMap(bool inCollection) {
   record.path = entry.pathText;
   record.attachment = RecursivelyCopyAttachInfo(entry.attachment.get());
   record.inCollection = inCollection && record.attachment;
-  return WriteIndexRecord(indexer_, record) >= 0;
+  storeStatus_ = WriteIndexRecord(indexer_, record);
+  return storeStatus_ >= 0;
 }
 
 void RecordWriter::IndexFileName() {

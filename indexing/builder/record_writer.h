@@ -24,6 +24,8 @@ class RecordWriter {
   int32_t Page() const { return page_; }
   bool IsPastLastPage() const { return page_ >= document_.PageCount(); }
   int32_t PagesIndexed() const { return pagesIndexed_; }
+  // The engine's first error, or 0.
+  int32_t Status() const { return keys_.Failed() ? keys_.Status() : storeStatus_; }
 
   // Takes one pass, and fails only for the engine. A page whose words the host cannot list counts
   // as empty, and a second one in a row ends the document.
@@ -47,6 +49,7 @@ class RecordWriter {
   uint32_t position_ = 0;  // The last one taken.
   int32_t page_ = kDocumentLevel;
   int32_t pagesIndexed_ = 0;
+  int32_t storeStatus_ = kIxOk;
   bool lastPassFailed_ = false;
 };
 

@@ -27,7 +27,7 @@ void IndexingSession::DeleteManager() {
 bool IndexingSession::CreateIndex(const std::string& path, Layout layout) {
   int32_t status = kIxOk;
   const CreationParams params(ixCreateIndexCreationParams(&status));
-  if (status < 0) return false;
+  if (!Check(status)) return false;
 
   const auto set = [&](uint32_t id, const void* value = nullptr) {
     ixSetIndexCreationParams(params.get(), id, value);
@@ -42,29 +42,29 @@ bool IndexingSession::CreateIndex(const std::string& path, Layout layout) {
   set(kIxParamIndexPath, path.c_str());
 
   ixCreateIndexEx(manager_.get(), params.get(), &status);
-  return status >= 0;
+  return Check(status);
 }
 
 bool IndexingSession::Start(const std::string& path) {
   int32_t status = kIxOk;
   ixOpenIndex(manager_.get(), path.c_str(), &status);
-  if (status < 0) return false;
+  if (!Check(status)) return false;
 
   indexer_ = ixStartIndexingSession(manager_.get(), &status);
   if (status < 0) Close();
-  return status >= 0;
+  return Check(status);
 }
 
 bool IndexingSession::NameDataFile(const std::string& folder, const std::string& name) {
   int32_t status = kIxOk;
   ixSetFinalIndexDataFileNameAndPosition(indexer_, folder.c_str(), name.c_str(), &status);
-  return status >= 0;
+  return Check(status);
 }
 
 bool IndexingSession::IncrementRecord() {
   int32_t status = kIxOk;
   ixIncrementRecord(indexer_, nullptr, &status);
-  return status >= 0;
+  return Check(status);
 }
 
 uint32_t IndexingSession::TemporaryBytes() const {
@@ -79,11 +79,11 @@ uint32_t IndexingSession::TemporaryBytes() const {
 bool IndexingSession::End(uint32_t range) {
   uint32_t progress = 0;
   ixFinalProcessIndex(manager_.get(), indexer_, &progress, range, &endStatus_);
-  if (EndSucceededSoFar()) {
+  if (CheckEndStatus()) {
     IndexerT* const indexer = std::exchange(indexer_, nullptr);
     ixMakeIndexActive(manager_.get(), indexer, &progress, range, &endStatus_);
   }
-  const bool added = EndSucceededSoFar();
+  const bool added = CheckEndStatus();
   return Close() && added;
 }
 
@@ -107,13 +107,18 @@ void IndexingSession::Abandon() {
   if (indexer_) Close();
 }
 
-bool IndexingSession::EndSucceededSoFar() { return std::atomic_ref(endStatus_).load() >= 0; }
+bool IndexingSession::Check(int32_t status) {
+  if (status < 0) lastError_ = status;
+  return status >= 0;
+}
+
+bool IndexingSession::CheckEndStatus() { return Check(std::atomic_ref(endStatus_).load()); }
 
 bool IndexingSession::Close() {
   ixAbortIndexingSession(std::exchange(indexer_, nullptr));
   int32_t status = kIxOk;
   ixCloseIndex(manager_.get(), &status);
-  return status >= 0;
+  return Check(status);
 }
 
 }  // namespace quelvix

@@ -45,16 +45,22 @@ class IndexingSession {
   // Waits for the thread and answers what End answered there.
   bool Finish();
 
+  // The engine's status from the last call that failed.
+  int32_t LastError() const { return lastError_; }
+
   // Stops the thread, throws the session away and closes the index.
   void Abandon();
 
  private:
-  bool EndSucceededSoFar();
+  // Answers whether the status is no error, and remembers it when it is.
+  bool Check(int32_t status);
+  bool CheckEndStatus();
   bool Close();
 
   IndexManager manager_;
   IndexerT* indexer_ = nullptr;  // The engine releases it in more than one way.
   int32_t endStatus_ = kIxOk;    // Shared with the thread, and only accessed atomically.
+  int32_t lastError_ = kIxOk;
   bool ended_ = false;
   ClosingThread thread_;
 };

@@ -1,0 +1,182 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "host/core/memory.h"
+#include "host/files/special_folders.h"
+#include "indexing/background/background_indexer.h"
+#include "tests/indexing/embedding_test.h"
+#include "tests/indexing/index_reader.h"
+
+namespace quelvix {
+namespace {
+
+using harness::ReadFile;
+using testing::HasSubstr;
+
+class EmbeddingJobTest : public EmbeddingTest {
+ protected:
+  static TestPdf Sample() {
+    return TestPdf({"alpha", "beta"})
+        .Info("Title", "Greek")
+        .Attach("inner.pdf", TestPdf({"gamma"}).Bytes());
+  }
+  static fs::path JobFolder() { return plenavo::TemporaryFolder() / "SearchEmbdIndex"; }
+
+  void ExpectNoTrace() {
+    EXPECT_TRUE(ReadFile(pdf_) == original_);
+    EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kNone);
+    EXPECT_THAT(harness::ListTree(pdf_.parent_path()), ElementsAre("a.pdf"));
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
+    EXPECT_FALSE(manager_.IsJobRunning());
+    EXPECT_TRUE(manager_.CanDeleteSearchIndex());
+  }
+
+  const fs::path pdf_ = Sample().Write(PathOf("docs/a.pdf"));
+  std::string original_ = ReadFile(pdf_);
+};
+
+TEST_F(EmbeddingJobTest, AppendsAValidIndexAndReportsEachStage) {
+  original_ = ReadFile(Sample().Attach("broken.pdf", "no PDF").Write(pdf_));
+  Embed(pdf_);
+  EXPECT_THAT(codes_, ElementsAre(5, 10, 20, 20, 30, 40, 50, 50, 65, 80, 80, 90, 95, 100));
+  EXPECT_EQ(skipped_, 1);
+  EXPECT_TRUE(ReadFile(pdf_).starts_with(original_));
+  EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
+  EXPECT_THAT(TemporaryFiles(), IsEmpty());
+  EXPECT_THAT(alerts_, IsEmpty());
+
+  // A second job replaces the index.
+  ASSERT_EQ(Embed(pdf_), kProgressEnded);
+  EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
+  EXPECT_THAT(IndexReader(Extract(pdf_)).Positions("TO:gamma", 2), ElementsAre(3));
+}
+
+TEST_F(EmbeddingJobTest, StoppingAtAnyCodeBeforeTheSaveLeavesNoTrace) {
+  TestPdf many = Sample();
+  for (int i = 0; i < 9; ++i) many.Attach("note.txt", "text");
+  static int abortsTold;
+  gOnBuildAborted = [] { ++abortsTold; };
+
+  for (const TestPdf& pdf : {Sample(), many}) {
+    original_ = ReadFile(pdf.Write(pdf_));
+    for (size_t reports = 1;; ++reports) {
+      abortsTold = 0;
+      onProgress_ = [&](int32_t) { return codes_.size() < reports; };
+      ASSERT_EQ(Embed(pdf_), kProgressEnded);
+      ASSERT_EQ(codes_.size(), reports + 1);
+      EXPECT_EQ(abortsTold, 1);
+      if (codes_[reports - 1] == kProgressSaved) break;
+      SCOPED_TRACE(codes_[reports - 1]);
+      ExpectNoTrace();
+    }
+    EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
+  }
+}
+
+TEST_F(EmbeddingJobTest, EveryFailureIsReportedAsOneAndLeavesNoTrace) {
+  struct Case {
+    int32_t code;
+    std::function<void(PDDoc)> mishap;
+    std::string alert;
+  };
+  const auto change = [](PDDoc doc) { host::AddDocumentFlags(doc, kDocIsModified); };
+  const Case cases[] = {
+      {kProgressNewJob, [&](PDDoc) { WriteFile(JobFolder().string(), "in the way"); }},
+      {kProgressCollecting, change},
+      {kProgressBuilt, change},
+      {kProgressBuilt, [](PDDoc) { fs::remove(JobFolder().replace_extension("pdx")); }},
+      {kProgressDefinitionDone, [](PDDoc) { fs::remove(JobFolder() / "index1.idx"); }},
+      {kProgressDefinitionDone, [&](PDDoc) { WriteFile((JobFolder() / "index2.idx").string(), ""); },
+       "could not be embedded"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    alerts_.clear();
+    onProgress_ = [&](int32_t code) {
+      if (code == test.code) test.mishap(TryOpenDocument(HostPath(pdf_)).get());
+      return true;
+    };
+    EXPECT_EQ(Embed(pdf_), kProgressFailed);
+    if (is_regular_file(JobFolder())) fs::remove(JobFolder());
+    ExpectNoTrace();
+    EXPECT_THAT(alerts_.empty() ? "" : alerts_[0].message, HasSubstr(test.alert));
+  }
+}
+
+TEST_F(EmbeddingJobTest, ADefinitionThatCannotBeWrittenFailsTheJob) {
+  fs::create_directory(JobFolder().replace_extension("pdx"));
+  EXPECT_EQ(Embed(pdf_), kProgressFailed);
+  ASSERT_EQ(alerts_.size(), 1);
+  EXPECT_EQ(alerts_[0].message, "Could not open for writing...");
+  EXPECT_TRUE(ReadFile(pdf_) == original_);
+}
+
+TEST_F(EmbeddingJobTest, AFailedSaveTakesTheEntryOutOfTheOpenDocument) {
+  const OwnedDocument shown = TryOpenDocument(HostPath(pdf_));
+  std::signal(SIGXFSZ, SIG_IGN);
+  onProgress_ = [&](int32_t code) {
+    const rlimit limit = {code == kProgressDefinitionDone ? original_.size() : RLIM_INFINITY,
+                          RLIM_INFINITY};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  };
+  EXPECT_EQ(Embed(pdf_), kProgressFailed);
+  ExpectNoTrace();
+
+  onProgress_ = nullptr;
+  EXPECT_EQ(Embed(pdf_), kProgressEnded);
+  EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
+}
+
+TEST_F(EmbeddingJobTest, NoJobStartsWithoutADocumentOrBesideAnother) {
+  EXPECT_EQ(Embed(PathOf("missing.pdf")), 0);
+  EXPECT_FALSE(manager_.EmbedIndexInPDF({}));
+  EXPECT_EQ(Embed(Sample().Write(PathOf("not-named-so"))), kProgressFailed);
+
+  onProgress_ = [&](int32_t code) {
+    if (code == kProgressEnded) return true;
+    manager_.RegisterProgressProc([](int32_t, int32_t, void*, int32_t) { return false; }, nullptr);
+    EXPECT_FALSE(manager_.EmbedIndexInPDF(HostPath(pdf_)));
+    return true;
+  };
+  EXPECT_EQ(Embed(pdf_), kProgressEnded);
+  EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
+}
+
+TEST_F(EmbeddingJobTest, AbortingAJobLeavesTheBackgroundIndexerItsFiles) {
+  const fs::path other = TestPdf(std::vector<std::string>(50, "word")).Write(PathOf("other.pdf"));
+  gpBackGroundIndexCreator->AddToStack(HostPath(other));
+  plenavo::IdleUntil([&] { return CachedIndexOf(other).state == IndexState::kNotBuiltYet; });
+
+  onProgress_ = [](int32_t code) { return code < 40; };
+  Embed(pdf_);
+  ASSERT_EQ(CachedIndexOf(other).state, IndexState::kNotBuiltYet);
+  plenavo::IdleUntilQuiet();
+  EXPECT_EQ(IndexReader(CachedIndexOf(other).path).Positions("TO:word").size(), 50);
+}
+
+TEST_F(EmbeddingJobTest, EachRefusedAllocationEndsInAWholeIndexOrInNone) {
+  for (uint64_t granted = 0;; ++granted) {
+    SCOPED_TRACE(granted);
+    WriteFile(pdf_.string(), original_);
+    plenavo::RefuseAllocationAfter(granted);
+    const int32_t end = Embed(pdf_);
+    const bool refused = plenavo::RefuseAllocationAfter(std::nullopt);
+
+    if (end == kProgressEnded) {
+      ASSERT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
+      const IndexReader index(Extract(pdf_));
+      EXPECT_THAT(index.Positions("TO:beta"), ElementsAre(6));
+      EXPECT_EQ(index.Positions("TO:gamma", 2).size() + skipped_, 1);
+      EXPECT_THAT(TemporaryFiles(), IsEmpty());
+    } else {
+      ExpectNoTrace();
+    }
+    ASSERT_FALSE(host::FindOpenDocument(nullptr, HostPath(pdf_).get()));
+    if (!refused) break;
+  }
+  EXPECT_EQ(codes_.back(), kProgressEnded);
+}
+
+}  // namespace
+}  // namespace quelvix
