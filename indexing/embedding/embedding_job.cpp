@@ -107,7 +107,9 @@ State EmbeddingJob::BuildNewIndex() {
     case CIndex::Result::kMoreWork: return State::kBuilding;
     case CIndex::Result::kFinished: return FinishBuild();
     case CIndex::Result::kStopped: return State::kStopped;
-    default: return State::kFailed;
+    default:
+      if (builder_->RanOutOfSpace() && !silent_) CAlert::Error(IDS_SAVEFAILED_DISK_FULL);
+      return State::kFailed;
   }
 }
 

@@ -1,0 +1,120 @@
+// Killed processes, full disks and company.
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <csignal>
+#include <list>
+#include <thread>
+
+#include "tests/indexing/command_test.h"
+
+namespace quelvix {
+namespace {
+
+using harness::Outcome;
+using harness::Plenavo;
+using harness::Process;
+using harness::ReadFile;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Clock = std::chrono::steady_clock;
+
+class InterruptionsTest : public CommandTest {
+ protected:
+  // Kills the command at moments spread over its whole run. `check` follows each run, and has to
+  // leave things as they were before it.
+  static void KillAtManyMoments(const std::vector<std::string>& arguments,
+                                const std::function<void()>& check) {
+    constexpr int kMoments = 20;
+    const Clock::time_point start = Clock::now();
+    harness::RunPlenavo(arguments);
+    const Clock::duration wholeRun = Clock::now() - start;
+    check();
+
+    for (int moment = 1; moment <= kMoments; ++moment) {
+      SCOPED_TRACE(moment);
+      Process process(Plenavo(arguments));
+      std::this_thread::sleep_for(wholeRun * moment / kMoments);
+      process.Signal(SIGKILL);
+      process.Wait();
+      check();
+    }
+  }
+
+  static Outcome RunWithFilesUpTo(rlim_t bytes, const std::vector<std::string>& arguments) {
+    const rlimit limit = {bytes, bytes};
+    return Process(Plenavo(arguments), [&] { setrlimit(RLIMIT_FSIZE, &limit); }).Wait();
+  }
+
+  static auto FoundIn(const std::string& source) {
+    return ElementsAre("3 " + source, "30 " + source);
+  }
+
+  const fs::path pdf_ = harness::TestPdf(ManyPages(30)).Write(PathOf("docs/a.pdf"));
+  const std::string original_ = ReadFile(pdf_);
+};
+
+TEST_F(InterruptionsTest, AKilledEmbeddingLeavesTheOldFileOrAValidNewOne) {
+  KillAtManyMoments({"embed", pdf_}, [&] {
+    if (ReadFile(pdf_) == original_) return;
+    EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
+    EXPECT_THAT(Find({"needle", pdf_}), FoundIn("index"));
+    WriteFile("docs/a.pdf", original_);
+  });
+}
+
+TEST_F(InterruptionsTest, TheCacheHealsAfterAKilledSearch) {
+  KillAtManyMoments({"search", "needle", pdf_}, [&] {
+    EXPECT_THAT(Find({"needle", pdf_}), AnyOf(FoundIn("pages"), FoundIn("cache")));
+    EXPECT_THAT(Find({"needle", pdf_}), FoundIn("cache"));
+    EXPECT_EQ(CacheContents().size(), 1);
+    fs::remove_all(cache_);
+  });
+}
+
+TEST_F(InterruptionsTest, AFullDiskFailsAnEmbeddingPlainlyAndLeavesThePdf) {
+  Outcome outcome;
+  for (rlim_t bytes = 256; (outcome = RunWithFilesUpTo(bytes, {"embed", pdf_})).status != 0;
+       bytes += bytes / 2) {
+    SCOPED_TRACE(bytes);
+    ASSERT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.err, testing::MatchesRegex("plenavo: [^\n]*a.pdf: [^\n]*(Disk space full|"
+                                                   "for writing|File too large)[^\n]*\n"));
+    ASSERT_TRUE(ReadFile(pdf_) == original_);
+    EXPECT_THAT(harness::ListTree(PathOf("docs")), ElementsAre("a.pdf"));
+    EXPECT_THAT(harness::ListTree(PathOf("tmp")), IsEmpty());
+  }
+  EXPECT_THAT(Find({"needle", pdf_}), FoundIn("index"));
+}
+
+TEST_F(InterruptionsTest, AFullDiskCostsASearchOnlyItsCacheFile) {
+  for (rlim_t bytes = 256; CacheContents().empty(); bytes += bytes / 2) {
+    const Outcome outcome = RunWithFilesUpTo(bytes, {"search", "-c", "needle", pdf_});
+    ASSERT_EQ(outcome.status, 0) << bytes << outcome.err;
+    ASSERT_EQ(outcome.out, pdf_.string() + ":2\n");
+  }
+  EXPECT_EQ(CacheContents().size(), 1);
+  EXPECT_THAT(Find({"needle", pdf_}), FoundIn("cache"));
+}
+
+TEST_F(InterruptionsTest, EightSearchesAtOnceAllAnswer) {
+  const fs::path embedded = Embedded(WriteFile("docs/b.pdf", original_));
+  for (int round = 0; round < 3; ++round) {
+    std::list<Process> searches;
+    for (int i = 0; i < 8; ++i) {
+      searches.emplace_back(
+          Plenavo({"search", "-c", i % 2 ? "--all" : "--boolean", "needle", PathOf("docs")}));
+    }
+    for (Process& search : searches) {
+      const Outcome outcome = search.Wait();
+      EXPECT_EQ(outcome.status, 0) << outcome.err;
+      EXPECT_EQ(outcome.out, pdf_.string() + ":2\n" + embedded.string() + ":2\n");
+    }
+  }
+  EXPECT_THAT(Find({"needle", pdf_}), FoundIn("cache"));
+}
+
+}  // namespace
+}  // namespace quelvix
