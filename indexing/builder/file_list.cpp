@@ -101,13 +101,15 @@ bool FileList::CountFile(const Progress& progress) {
 
 void FileList::AddAttachments(size_t carrier, PDDoc doc, const Origin& origin,
                               const Request& request) {
+  HXError error = 0;
   ProcessAttachments(doc, kAllAttachments, [&](const CHXPathName& attachment) {
-    const HXError error = Guarded([&] {
+    error = Guarded([&] {
       if (attachment.isExistingFile()) Add(attachment, false, origin, request);
     });
-    if (error) ++documentsSkipped;
-    return !abortRequested;
+    return !abortRequested && error != kErrorOutOfMemory;
   });
+  // Any other error is the attachment's own, and costs only that attachment.
+  if (error == kErrorOutOfMemory) Raise(error);
   entries[carrier].hasAttachments = entries.size() > carrier + 1;
 }
 

@@ -18,7 +18,7 @@ class EmbeddingJobTest : public EmbeddingTest {
  protected:
   static TestPdf Sample() {
     return TestPdf({"alpha", "beta"})
-        .Info("Title", "Greek")
+        .Info("Title", "Greek").Info("ModDate", "D:20000101")
         .Attach("inner.pdf", TestPdf({"gamma"}).Bytes());
   }
   static fs::path JobFolder() { return plenavo::TemporaryFolder() / "SearchEmbdIndex"; }
@@ -166,8 +166,10 @@ TEST_F(EmbeddingJobTest, EachRefusedAllocationEndsInAWholeIndexOrInNone) {
     if (end == kProgressEnded) {
       ASSERT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
       const IndexReader index(Extract(pdf_));
-      EXPECT_THAT(index.Positions("TO:beta"), ElementsAre(6));
-      EXPECT_EQ(index.Positions("TO:gamma", 2).size() + skipped_, 1);
+      EXPECT_THAT(index.Positions("TO:beta"), ElementsAre(7));
+      EXPECT_THAT(index.Positions("TO:gamma", 2), ElementsAre(3));
+EXPECT_EQ(index.Positions("ZORL_TitleO:Greek").size(), 1);
+EXPECT_EQ(index.NumberPositions("ZORL_ModDate", 10957).size(), 1);
       EXPECT_THAT(TemporaryFiles(), IsEmpty());
     } else {
       ExpectNoTrace();

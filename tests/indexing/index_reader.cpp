@@ -12,6 +12,11 @@ RetrievalSession OpenSession(const std::filesystem::path& path) {
       .value();
 }
 
+std::string BytesOf(const std::string& key) {
+  const size_t head = key.find(':') + 1;
+  return key.substr(0, head) + BigEndianFromUnits(CHXText::FromUtf8(key.substr(head)).units());
+}
+
 std::string HexTerm(std::string_view bytes) {
   std::string term(2 * bytes.size() + 3, '\0');
   ixCharWordToHexWord(term.data(), reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -30,9 +35,18 @@ uint32_t IndexReader::CountRecords() const {
 }
 
 std::vector<uint32_t> IndexReader::Positions(const std::string& key, uint32_t record) const {
-  const size_t head = key.find(':') + 1;
-  const CHXText word = CHXText::FromUtf8(key.substr(head));
-  return BytePositions(key.substr(0, head) + BigEndianFromUnits(word.units()), record);
+  return BytePositions(BytesOf(key), record);
+}
+
+bool IndexReader::HasKey(const std::string& key) const {
+  const std::string bytes = BytesOf(key);
+  const std::string counted = static_cast<char>(bytes.size()) + bytes;
+  DictionaryCursorT cursor;
+  BooleanT found = false;
+  uint32_t unused;
+  int32_t status;
+  ixFindKey(Manager(), &cursor, reinterpret_cast<const uint8_t*>(counted.data()), &found, &unused, &unused, &status);
+  return found;
 }
 
 std::vector<uint32_t> IndexReader::BytePositions(std::string_view bytes, uint32_t record) const {

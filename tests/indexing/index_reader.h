@@ -21,7 +21,9 @@ class IndexReader {
 
   // The positions in `record` of a key such as "TO:word", whose word is given in UTF-8.
   std::vector<uint32_t> Positions(const std::string& key, uint32_t record = 1) const;
-  // The same for a key that is plain bytes, and for a number in a field.
+  // For a key that is too long to ask for.
+  bool HasKey(const std::string& key) const;
+  // Positions of a key that is plain bytes, and of a number in a field.
   std::vector<uint32_t> BytePositions(std::string_view bytes, uint32_t record = 1) const;
   std::vector<uint32_t> NumberPositions(const std::string& tag, uint32_t value,
                                         uint32_t record = 1) const;

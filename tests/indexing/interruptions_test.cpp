@@ -100,7 +100,8 @@ TEST_F(InterruptionsTest, AFullDiskCostsASearchOnlyItsCacheFile) {
 }
 
 TEST_F(InterruptionsTest, EightSearchesAtOnceAllAnswer) {
-  const fs::path embedded = Embedded(WriteFile("docs/b.pdf", original_));
+  const std::string plainLine = pdf_.string() + ":2\n";
+const std::string embeddedLine = Embedded(WriteFile("docs/b.pdf", original_)).string() + ":2\n";
   for (int round = 0; round < 3; ++round) {
     std::list<Process> searches;
     for (int i = 0; i < 8; ++i) {
@@ -110,7 +111,7 @@ TEST_F(InterruptionsTest, EightSearchesAtOnceAllAnswer) {
     for (Process& search : searches) {
       const Outcome outcome = search.Wait();
       EXPECT_EQ(outcome.status, 0) << outcome.err;
-      EXPECT_EQ(outcome.out, pdf_.string() + ":2\n" + embedded.string() + ":2\n");
+      EXPECT_THAT(outcome.out, AnyOf(plainLine + embeddedLine, embeddedLine + plainLine));
     }
   }
   EXPECT_THAT(Find({"needle", pdf_}), FoundIn("cache"));

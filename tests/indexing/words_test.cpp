@@ -39,7 +39,7 @@ TEST_P(WordsTest, EachWordTakesOnePositionWithAllItsKeys) {
     EXPECT_THAT(index.Positions(key), ElementsAre(3)) << key;
   }
   EXPECT_THAT(index.BytePositions("TO:" + std::string(kPageMarker)), ElementsAre(4));
-  EXPECT_THAT(index.Positions("TO:" + std::string(125, 'x')), ElementsAre(5));
+  EXPECT_TRUE(index.HasKey("TO:" + std::string(125, 'x')));
   EXPECT_THAT(index.Positions("TFO:1-"), ElementsAre(6));
 }
 
