@@ -121,7 +121,7 @@ BackGroundIndexCreator::State BackGroundIndexCreator::DoCloseDoc() {
 }
 
 BackGroundIndexCreator::State BackGroundIndexCreator::DoCloseIndexOnThread() {
-  session_.EndOnThread(IndexingSession::kFullRange, urgent_);
+  session_.EndIndexingSessionOnThread(IndexingSession::kFullRange, urgent_);
   return State::kWaitForThread;
 }
 

@@ -39,10 +39,11 @@ std::optional<SourceDocument> SourceDocument::Open(const BGIndexingItem& item) {
   source.viewerDoc_ = item.externalDoc;
   if (!source.doc_) return std::nullopt;
 
-  if (gpSPDDocBookKeeper && IsPathAnAttachment(item.path)) {
-    gpSPDDocBookKeeper->BookKeepParentDocOfAttachment(item.path);
+  const CHXPathName path = PathOfDocument(source.Doc());
+  if (gpSPDDocBookKeeper && IsPathAnAttachment(path)) {
+    gpSPDDocBookKeeper->BookKeepParentDocOfAttachment(path);
   }
-  if (!ValidateSecurityRestrictions(source.Doc(), item.path)) return std::nullopt;
+  if (!ValidateSecurityRestrictions(source.Doc(), path)) return std::nullopt;
 
   const HXError error = Guarded([&] {
     source.pageCount_ = host::CountPages(source.Doc());

@@ -54,7 +54,7 @@ bool CIndex::IsCurrentIndexFull() const { return session_.TemporaryBytes() >= kF
 
 CIndex::Result CIndex::IndexCloseThread(Stage next) {
   stage_ = next;
-  session_.EndOnThread(kThreadProgressRange, false);
+  session_.EndIndexingSessionOnThread(kThreadProgressRange, false);
   return Result::kMoreWork;
 }
 

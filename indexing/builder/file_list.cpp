@@ -103,14 +103,19 @@ void FileList::AddAttachments(size_t carrier, PDDoc doc, const Origin& origin,
                               const Request& request) {
   HXError error = 0;
   ProcessAttachments(doc, kAllAttachments, [&](const CHXPathName& attachment) {
-    error = Guarded([&] {
-      if (attachment.isExistingFile()) Add(attachment, false, origin, request);
-    });
+    error = CIndexProcessAttachmentCBProc(attachment, origin, request);
     return !abortRequested && error != kErrorOutOfMemory;
   });
   // Any other error is the attachment's own, and costs only that attachment.
   if (error == kErrorOutOfMemory) Raise(error);
   entries[carrier].hasAttachments = entries.size() > carrier + 1;
+}
+
+HXError FileList::CIndexProcessAttachmentCBProc(const CHXPathName& attachment, const Origin& origin,
+                                                const Request& request) {
+  return Guarded([&] {
+    if (attachment.isExistingFile()) Add(attachment, false, origin, request);
+  });
 }
 
 bool FileList::AnalyzeFileInfo(const CHXPathName& indexFolder) {

@@ -76,6 +76,8 @@ class FileList {
            const Request& request);
   bool CountFile(const Progress& progress);
   void AddAttachments(size_t carrier, PDDoc doc, const Origin& origin, const Request& request);
+  HXError CIndexProcessAttachmentCBProc(const CHXPathName& attachment, const Origin& origin,
+                                        const Request& request);
 
   uint64_t spaceEstimate_ = 0;
 };

@@ -24,9 +24,9 @@ CIndex::~CIndex() {
     EndUnfinishedSession();
     session_.DeleteManager();
     CloseDocument();
+    if (gpSPDDocBookKeeper) gpSPDDocBookKeeper->CleanUP();
     // The index folder may go now, and the engine must not go on using it.
     SetZephrelTempFolder();
-    if (gpSPDDocBookKeeper) gpSPDDocBookKeeper->CleanUP();
   });
 }
 

@@ -72,6 +72,12 @@ class CIndex : public CmiAlloc {
   // Throws the build away. Does nothing while the closing thread runs.
   void AbortIndexingSession();
 
+  // A file that is not a PDF has neither security nor unsaved changes.
+  static bool IsNonPDFSecuredDoc(const CHXPathName& /*path*/) { return false; }
+  static bool IsNonPDFDocDirty(const CHXPathName& /*path*/) { return false; }
+  // The builder shows nothing. Its client learns of an engine error from IndexData.
+  static void DisplayZephrelErrorMessage(int32_t /*status*/) {}
+
  private:
   enum class Stage { kListing, kIndexing, kEndingFullDataFile, kEndingLastDataFile, kOver };
 

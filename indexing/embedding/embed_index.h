@@ -8,6 +8,7 @@
 #include "host/api/search.h"
 #include "indexing/builder/progress.h"
 #include "support/files/path_name.h"
+#include "support/memory/handles.h"
 
 namespace quelvix {
 
@@ -53,6 +54,9 @@ class CEmbedIndex {
   // Saves when the manager is silent, and shows the note when it is not.
   bool RemoveIndexFromPDF(const CHXPathName& path) const;
   static bool DetectAndCleanupObsoleteEmbeddedIndex(PDDoc doc);
+
+  // Opens a definition file. Null when it is missing or does not open.
+  static OwnedObjectFile OpenZamIndex(const CHXPathName& definition);
 
  private:
   static void EmbedIndexIdleProc(void* clientData);

@@ -1,6 +1,7 @@
 // Whether a document's embedded index still fits it, and how the index is removed.
 
 #include "common/documents/document_facts.h"
+#include "common/registry/index_properties.h"
 #include "indexing/embedding/embed_index.h"
 #include "indexing/embedding/embedded_form.h"
 #include "support/alerts/alert.h"
@@ -44,6 +45,10 @@ bool CEmbedIndex::RemoveIndexFromPDF(const CHXPathName& path) const {
 
 bool CEmbedIndex::DetectAndCleanupObsoleteEmbeddedIndex(PDDoc doc) {
   return RemoveIndexFromPDF(doc, false, false);
+}
+
+OwnedObjectFile CEmbedIndex::OpenZamIndex(const CHXPathName& definition) {
+  return GuardedOr(nullptr, [&] { return CIndexProperties::OpenZamIndex(definition); });
 }
 
 }  // namespace quelvix

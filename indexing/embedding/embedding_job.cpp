@@ -71,6 +71,7 @@ State EmbeddingJob::TakeStep() {
   switch (state_) {
     case State::kNew: return progress_.Report(kProgressNewJob) ? NewJobInit() : State::kStopped;
     case State::kCollecting: return CollectFileList();
+    case State::kStartingBuild: return InitBuildProcess();
     case State::kBuilding: return BuildNewIndex();
     case State::kBuildFinished: return IndexingJobFinished();
     case State::kEmbedding: return EmbedTheIndexStream();
@@ -92,8 +93,10 @@ State EmbeddingJob::NewJobInit() {
 State EmbeddingJob::CollectFileList() {
   const bool added = builder_->AddToFileList(documentPath_, true, progress_);
   if (builder_->Files().abortRequested) return State::kStopped;
-  return added ? Report(kProgressIndexing, State::kBuilding) : State::kFailed;
+  return added ? Report(kProgressIndexing, State::kStartingBuild) : State::kFailed;
 }
+
+State EmbeddingJob::InitBuildProcess() const { return Report(kProgressIndexing, State::kBuilding); }
 
 State EmbeddingJob::BuildNewIndex() {
   const uint32_t start = GetCPUTicks();

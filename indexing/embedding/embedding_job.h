@@ -14,6 +14,7 @@ class EmbeddingJob {
   enum class State {
     kNew,
     kCollecting,
+    kStartingBuild,
     kBuilding,
     kBuildFinished,
     kEmbedding,
@@ -47,6 +48,7 @@ class EmbeddingJob {
   State TakeStep();
   State NewJobInit();
   State CollectFileList();
+  State InitBuildProcess() const;
   State BuildNewIndex();
   State FinishBuild();
   State IndexingJobFinished();

@@ -87,7 +87,7 @@ bool IndexingSession::End(uint32_t range) {
   return Close() && added;
 }
 
-void IndexingSession::EndOnThread(uint32_t range, bool urgent) {
+void IndexingSession::EndIndexingSessionOnThread(uint32_t range, bool urgent) {
   thread_.Start([this, range] { ended_ = End(range); }, urgent);
 }
 

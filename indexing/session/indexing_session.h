@@ -10,8 +10,8 @@
 
 namespace quelvix {
 
-// One manager serves any number of sessions, one after the other. From EndOnThread until
-// IsEnding answers false, only IsEnding, Cancel, Finish and Abandon may be called.
+// One manager serves any number of sessions, one after the other. While IsEnding answers true, only
+// Cancel, Finish and Abandon may be called.
 class IndexingSession {
  public:
   enum class Layout { kSingleFile, kDataFiles };
@@ -38,7 +38,7 @@ class IndexingSession {
 
   // Adds the session's records to the index and closes it. The session is over either way.
   bool End(uint32_t range);
-  void EndOnThread(uint32_t range, bool urgent);
+  void EndIndexingSessionOnThread(uint32_t range, bool urgent);
   bool IsEnding() const { return thread_.IsRunning(); }
   // Asks the thread to give up. A request can go unseen, so repeat it while IsEnding.
   void Cancel();

@@ -16,7 +16,8 @@ class BuilderTest : public IndexingTest {
  protected:
   BuilderTest() { fs::create_directory(folder_); }
 
-  void Open(CIndex& builder, const std::vector<fs::path>& documents, const Progress& progress = {}) {
+  void Open(CIndex& builder, const std::vector<fs::path>& documents,
+            const Progress& progress = {}) {
     builder.OpenIndex(HostPath(folder_), 1);
     for (const fs::path& pdf : documents) builder.AddToFileList(HostPath(pdf), false, progress);
   }

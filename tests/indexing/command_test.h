@@ -57,7 +57,8 @@ class CommandTest : public harness::FolderTest {
 
  private:
   static std::string ValueOf(const std::string& json, const std::string& key) {
-    const size_t start = json.find_first_not_of("\": ", json.find('"' + key + '"') + key.size() + 1);
+    const size_t start =
+        json.find_first_not_of("\": ", json.find('"' + key + '"') + key.size() + 1);
     return json.substr(start, json.find_first_of("\",}", start) - start);
   }
 };

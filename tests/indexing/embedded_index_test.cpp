@@ -21,7 +21,8 @@ class EmbeddedIndexTest : public EmbeddingTest {
 
 TEST_F(EmbeddedIndexTest, IsValidOnlyUnderTheDocumentsOwnIdentifier) {
   EXPECT_EQ(CEmbedIndex::GetEmbeddedIndexStatus(nullptr), Status::kNoDocument);
-  for (const char* catalog : {"", "/PieceInfo << >>", "/PieceInfo 7", "/PieceInfo<</SearchIndex[]>>"}) {
+  for (const char* catalog :
+       {"", "/PieceInfo << >>", "/PieceInfo 7", "/PieceInfo<</SearchIndex[]>>"}) {
     EXPECT_EQ(StatusOf(TestPdf({"page"}).Catalog(catalog).Write(PathOf("a.pdf"))), Status::kNone);
   }
   EXPECT_EQ(StatusOf(WithEntry("/ModID (" + kModId + ")")), Status::kValid);

@@ -18,7 +18,8 @@ class EmbeddingJobTest : public EmbeddingTest {
  protected:
   static TestPdf Sample() {
     return TestPdf({"alpha", "beta"})
-        .Info("Title", "Greek").Info("ModDate", "D:20000101")
+        .Info("Title", "Greek")
+        .Info("ModDate", "D:20000101")
         .Attach("inner.pdf", TestPdf({"gamma"}).Bytes());
   }
   static fs::path JobFolder() { return plenavo::TemporaryFolder() / "SearchEmbdIndex"; }
@@ -39,7 +40,7 @@ class EmbeddingJobTest : public EmbeddingTest {
 TEST_F(EmbeddingJobTest, AppendsAValidIndexAndReportsEachStage) {
   original_ = ReadFile(Sample().Attach("broken.pdf", "no PDF").Write(pdf_));
   Embed(pdf_);
-  EXPECT_THAT(codes_, ElementsAre(5, 10, 20, 20, 30, 40, 50, 50, 65, 80, 80, 90, 95, 100));
+  EXPECT_THAT(codes_, ElementsAre(5, 10, 20, 20, 20, 30, 40, 50, 50, 65, 80, 80, 90, 95, 100));
   EXPECT_EQ(skipped_, 1);
   EXPECT_TRUE(ReadFile(pdf_).starts_with(original_));
   EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
@@ -87,7 +88,8 @@ TEST_F(EmbeddingJobTest, EveryFailureIsReportedAsOneAndLeavesNoTrace) {
       {kProgressBuilt, change},
       {kProgressBuilt, [](PDDoc) { fs::remove(JobFolder().replace_extension("pdx")); }},
       {kProgressDefinitionDone, [](PDDoc) { fs::remove(JobFolder() / "index1.idx"); }},
-      {kProgressDefinitionDone, [&](PDDoc) { WriteFile((JobFolder() / "index2.idx").string(), ""); },
+      {kProgressDefinitionDone,
+       [&](PDDoc) { WriteFile((JobFolder() / "index2.idx").string(), ""); },
        "could not be embedded"},
   };
   for (const Case& test : cases) {
@@ -168,8 +170,8 @@ TEST_F(EmbeddingJobTest, EachRefusedAllocationEndsInAWholeIndexOrInNone) {
       const IndexReader index(Extract(pdf_));
       EXPECT_THAT(index.Positions("TO:beta"), ElementsAre(7));
       EXPECT_THAT(index.Positions("TO:gamma", 2), ElementsAre(3));
-EXPECT_EQ(index.Positions("ZORL_TitleO:Greek").size(), 1);
-EXPECT_EQ(index.NumberPositions("ZORL_ModDate", 10957).size(), 1);
+      EXPECT_EQ(index.Positions("ZORL_TitleO:Greek").size(), 1);
+      EXPECT_EQ(index.NumberPositions("ZORL_ModDate", 10957).size(), 1);
       EXPECT_THAT(TemporaryFiles(), IsEmpty());
     } else {
       ExpectNoTrace();

@@ -45,7 +45,8 @@ bool IndexReader::HasKey(const std::string& key) const {
   BooleanT found = false;
   uint32_t unused;
   int32_t status;
-  ixFindKey(Manager(), &cursor, reinterpret_cast<const uint8_t*>(counted.data()), &found, &unused, &unused, &status);
+  ixFindKey(Manager(), &cursor, reinterpret_cast<const uint8_t*>(counted.data()), &found, &unused,
+            &unused, &status);
   return found;
 }
 

@@ -101,7 +101,7 @@ TEST_F(InterruptionsTest, AFullDiskCostsASearchOnlyItsCacheFile) {
 
 TEST_F(InterruptionsTest, EightSearchesAtOnceAllAnswer) {
   const std::string plainLine = pdf_.string() + ":2\n";
-const std::string embeddedLine = Embedded(WriteFile("docs/b.pdf", original_)).string() + ":2\n";
+  const std::string embeddedLine = Embedded(WriteFile("docs/b.pdf", original_)).string() + ":2\n";
   for (int round = 0; round < 3; ++round) {
     std::list<Process> searches;
     for (int i = 0; i < 8; ++i) {

@@ -1,9 +1,10 @@
+#include "host/core/notifications.h"
+
 #include <gmock/gmock.h>
 
 #include "common/documents/attachments.h"
 #include "common/documents/document_facts.h"
 #include "host/core/idle.h"
-#include "host/core/notifications.h"
 #include "host/viewer/interface.h"
 #include "host/viewer/viewer_documents.h"
 #include "indexing/background/background_indexer.h"
@@ -128,7 +129,8 @@ class DocumentChangeTest : public harness::PluginTest {
                        [this](const CHXPathName& path) { return !(attached_ = path); });
   }
   void ChangeAttachment(host::ObjectChange change, const char* key) const {
-    plenavo::NotifyObjectChange(change, host::AttachmentAtPath(attached_.fileSys(), attached_.get()),
+    plenavo::NotifyObjectChange(change,
+                                host::AttachmentAtPath(attached_.fileSys(), attached_.get()),
                                 host::AtomFromName(key));
   }
   void AddAttachmentTo(const char* treeName) const {
