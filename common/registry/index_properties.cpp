@@ -1,18 +1,12 @@
 #include "common/registry/index_properties.h"
 
+#include "common/documents/dictionaries.h"
 #include "common/documents/document_facts.h"
 
 namespace quelvix {
 namespace {
 
 constexpr int32_t kMaxWordFinderVersion = 65534;
-
-// Nothing unless `dict` is a dictionary whose entry has that type.
-std::optional<ZamObj> Entry(std::optional<ZamObj> dict, const char* key, ZamType type) {
-  if (!dict || host::TypeOfObject(*dict) != kZamDict) return std::nullopt;
-  const ZamObj value = host::LookUpKey(*dict, host::AtomFromName(key));
-  return host::TypeOfObject(value) == type ? std::optional(value) : std::nullopt;
-}
 
 std::optional<ZamObj> DefinitionIn(const OwnedObjectFile& file) {
   return file ? Entry(host::RootObject(file.get()), "PDX", kZamDict) : std::nullopt;

@@ -1,7 +1,8 @@
 #include "indexing/embedding/definition_file.h"
 
+#include "common/documents/dictionaries.h"
 #include "common/registry/index_properties.h"
-#include "indexing/embedding/objects.h"
+#include "indexing/embedding/dict_writer.h"
 #include "support/alerts/alert.h"
 #include "support/files/file.h"
 
@@ -62,10 +63,10 @@ void WriteCompletedCopy(const CHXPathName& definition, const CIndex::Counts& cou
                         const CHXPathName& copy) {
   const OwnedObjectFile objects = CIndexProperties::OpenZamIndex(definition);
   if (!objects) Raise(kErrorBadDocument);
-  const ZamObj dict = EntryOf(host::RootObject(objects.get()), kDefinitionKey, kZamDict);
-  if (!HasType(dict, kZamDict)) Raise(kErrorWrongObjectType);
+  const auto dict = Entry(host::RootObject(objects.get()), kDefinitionKey, kZamDict);
+  if (!dict) Raise(kErrorWrongObjectType);
 
-  RecordBuild(DictWriter(objects.get(), dict), counts);
+  RecordBuild(DictWriter(objects.get(), *dict), counts);
   ScopedFile file(copy, kWriteMode);
   WriteAndClose(objects.get(), file);
 }

@@ -1,8 +1,9 @@
 #include "indexing/embedding/embedded_form.h"
 
+#include "common/documents/dictionaries.h"
 #include "common/documents/document_facts.h"
 #include "indexing/builder/index_folder.h"
-#include "indexing/embedding/objects.h"
+#include "indexing/embedding/dict_writer.h"
 #include "support/files/file.h"
 
 namespace quelvix {
@@ -13,16 +14,16 @@ constexpr char kIndexEntryKey[] = "SearchIndex";
 constexpr char kModIdKey[] = "ModID";
 constexpr int32_t kStreamBufferSize = 4096;
 
-ZamObj PieceInfoOf(ZamDoc objects) {
-  return EntryOf(host::RootObject(objects), kPieceInfoKey, kZamDict);
+std::optional<ZamObj> PieceInfoOf(ZamDoc objects) {
+  return Entry(host::RootObject(objects), kPieceInfoKey, kZamDict);
 }
 
 ZamObj SurePieceInfoOf(ZamDoc objects) {
-  if (!HasType(PieceInfoOf(objects), kZamDict)) {
+  if (!PieceInfoOf(objects)) {
     const DictWriter catalog(objects, host::RootObject(objects));
     catalog.Put(kPieceInfoKey, NewDict(objects, false, 1).Object());
   }
-  return PieceInfoOf(objects);
+  return *PieceInfoOf(objects);
 }
 
 ZamObj FlateAttributes(ZamDoc objects) {
@@ -37,28 +38,26 @@ ZamObj FlateAttributes(ZamDoc objects) {
 }  // namespace
 
 std::optional<ZamObj> FindIndexEntry(PDDoc doc) {
-  const ZamObj entry = EntryOf(PieceInfoOf(host::ObjectsOfDocument(doc)), kIndexEntryKey, kZamDict);
-  if (!HasType(entry, kZamDict)) return std::nullopt;
-  return entry;
+  return Entry(PieceInfoOf(host::ObjectsOfDocument(doc)), kIndexEntryKey, kZamDict);
 }
 
 void RemoveIndexEntry(PDDoc doc) {
   if (!FindIndexEntry(doc)) return;
   const ZamDoc objects = host::ObjectsOfDocument(doc);
-  DictWriter(objects, PieceInfoOf(objects)).Remove(kIndexEntryKey);
+  DictWriter(objects, *PieceInfoOf(objects)).Remove(kIndexEntryKey);
 }
 
 std::optional<std::string> StoredModIdOf(ZamObj entry) {
-  const ZamObj id = EntryOf(entry, kModIdKey, kZamString);
-  if (!HasType(id, kZamString)) return std::nullopt;
+  const std::optional<ZamObj> id = Entry(entry, kModIdKey, kZamString);
+  if (!id) return std::nullopt;
   int32_t length = 0;
-  const HostBlock<char> bytes(host::CopyStringOf(id, &length));
+  const HostBlock<char> bytes(host::CopyStringOf(*id, &length));
   return std::string(bytes.get(), static_cast<size_t>(length));
 }
 
 bool IsFreshIndex(ZamObj entry) {
-  const ZamObj fresh = EntryOf(entry, "IsFreshIndex", kZamBoolean);
-  return HasType(fresh, kZamBoolean) && host::BooleanOf(fresh);
+  const std::optional<ZamObj> fresh = Entry(entry, "IsFreshIndex", kZamBoolean);
+  return fresh && host::BooleanOf(*fresh);
 }
 
 bool PutIndexEntry(PDDoc doc, const CHXPathName& definition, const CHXPathName& indexFolder) {

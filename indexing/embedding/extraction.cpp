@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "common/documents/dictionaries.h"
 #include "common/documents/document_facts.h"
 #include "common/documents/folder_items.h"
 #include "common/plugin_state.h"
@@ -15,7 +16,6 @@
 #include "indexing/embedding/definition_file.h"
 #include "indexing/embedding/embed_index.h"
 #include "indexing/embedding/embedded_form.h"
-#include "indexing/embedding/objects.h"
 
 namespace quelvix {
 namespace {
@@ -43,12 +43,12 @@ int64_t RoomFor(ZamObj stream, const CHXPathName& target) {
 }
 
 bool ExtractStreamsIntoFolder(ZamObj entry, const char* key, const CHXPathName& target) {
-  const ZamObj stream = EntryOf(entry, key, kZamStream);
-  if (!HasType(stream, kZamStream)) return false;
+  const std::optional<ZamObj> stream = Entry(entry, key, kZamStream);
+  if (!stream) return false;
 
   ScopedFile file(target, kFileWrite | kFileCreate);
-  const OwnedStream source(host::OpenObjectStream(stream, kZamStreamDecoded));
-  int64_t room = RoomFor(stream, target);
+  const OwnedStream source(host::OpenObjectStream(*stream, kZamStreamDecoded));
+  int64_t room = RoomFor(*stream, target);
   std::array<char, kBlockSize> block;
   while (const int32_t count = host::ReadStream(block.data(), 1, kBlockSize, source.get())) {
     room -= count;

@@ -1,5 +1,3 @@
-// Dictionary entries by name.
-
 #pragma once
 
 #include <string_view>
@@ -8,15 +6,6 @@
 #include "host/api/objects.h"
 
 namespace quelvix {
-
-inline bool HasType(ZamObj object, ZamType type) { return host::TypeOfObject(object) == type; }
-
-// The null object unless `dict` is a dictionary whose entry has that type.
-inline ZamObj EntryOf(ZamObj dict, const char* key, ZamType type) {
-  if (!HasType(dict, kZamDict)) return {};
-  const ZamObj entry = host::LookUpKey(dict, host::AtomFromName(key));
-  return HasType(entry, type) ? entry : ZamObj{};
-}
 
 // Changes one dictionary. The values that it makes are direct objects.
 class DictWriter {
