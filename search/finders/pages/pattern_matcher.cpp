@@ -73,8 +73,9 @@ std::vector<SearchWordHit> PatternMatcher::MatchRegEx(const PageReader& reader, 
   InsertExtraWords(next, continues ? 1 : 0);
 
   const CHXText text = CHXText::FromUnits(text_);
-  for (const RegExpMatch match : FindRegExpMatches(pattern_.get(), text.get())) {
-    AddHits(match, reader, words, hits);
+  // The host itself tells the user of a pattern that it refuses or gives up on.
+  if (const auto matches = FindRegExpMatches(pattern_.get(), text.get())) {
+    for (const RegExpMatch match : *matches) AddHits(match, reader, words, hits);
   }
   return hits;
 }
