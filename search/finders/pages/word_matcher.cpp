@@ -15,6 +15,14 @@ bool MatchWordInner(WordView word, WordView wanted, CUIFWordLocation location) {
   return word == wanted;
 }
 
+// Stemming changes endings and accents, but never one plain first letter for another. That spares
+// most words the look-up.
+bool MayHaveStem(WordView word, WordView stem) {
+  constexpr char16_t kLastAscii = 0x7F;
+  return !word.empty() &&
+         (word[0] == stem[0] || std::max(Flipped(word[0]), Flipped(stem[0])) > kLastAscii);
+}
+
 // A run may begin and end in the middle of a word.
 CUIFWordLocation LocationInRun(bool isFirst, bool isLast) {
   if (isFirst) return isLast ? CUIFWordLocation::kAnywhere : CUIFWordLocation::kAtEnd;
@@ -79,7 +87,7 @@ void WordMatcher::MatchRun(const PageWords& words, size_t index, Run& run) {
 size_t WordMatcher::MatchWord(const PageWords& words, size_t index, const Term& term) const {
   const WordView word = term.hasPunctuation ? words.Text(index) : words.Filtered(index);
   if (MatchWordInner(word, term.text, term.location)) return 1;
-  if (!term.stem.empty() &&
+  if (!term.stem.empty() && MayHaveStem(words.Filtered(index), term.stem) &&
       (word == term.stem ||
        stemmer_->GetStemmedString(words.Text(index), false).text == term.stem)) {
     return 1;
