@@ -78,6 +78,8 @@ TEST_F(PageByPageTest, MatchesRegularExpressionsOverTheWholePage) {
   for (const auto& [pattern, hits] : cases) {
     EXPECT_EQ(Search({pattern, kMatchPhrase, kOptionRegularExpression}).hits, hits) << pattern;
   }
+  EXPECT_THAT(Search({"(", kMatchPhrase, kOptionRegularExpression}).problems,
+              testing::Contains("a.pdf page 0"));
 }
 
 TEST_F(PageByPageTest, GoesOnAfterAPageThatCannotBeRead) {

@@ -58,8 +58,9 @@ bool ContinuesOnNextPage(const PageWords& words) {
 PatternMatcher::PatternMatcher(const CHXText& pattern, Folding folding)
     : pattern_(Normalized(pattern.units(), folding)) {}
 
-std::vector<SearchWordHit> PatternMatcher::MatchRegEx(const PageReader& reader, int32_t page,
-                                                      PageWords& words) {
+std::optional<std::vector<SearchWordHit>> PatternMatcher::MatchRegEx(const PageReader& reader,
+                                                                     int32_t page,
+                                                                     PageWords& words) {
   std::vector<SearchWordHit> hits;
   if (words.size() == 0) return hits;
 
@@ -72,11 +73,10 @@ std::vector<SearchWordHit> PatternMatcher::MatchRegEx(const PageReader& reader, 
   if (IsFollowedByBlank(continues ? next[0] : words.Handle(words.size() - 1))) text_ += u' ';
   InsertExtraWords(next, continues ? 1 : 0);
 
-  const CHXText text = CHXText::FromUnits(text_);
-  // The host itself tells the user of a pattern that it refuses or gives up on.
-  if (const auto matches = FindRegExpMatches(pattern_.get(), text.get())) {
-    for (const RegExpMatch match : *matches) AddHits(match, reader, words, hits);
-  }
+  const std::optional<std::vector<RegExpMatch>> matches =
+      FindRegExpMatches(pattern_.get(), CHXText::FromUnits(text_).get());
+  if (!matches) return std::nullopt;
+  for (const RegExpMatch match : *matches) AddHits(match, reader, words, hits);
   return hits;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,14 @@
 namespace quelvix {
 
 // The page's words are put together again, with the first words of the next page after them, so
-// that a match may run over the page's end. The host itself tells the user of a bad pattern.
+// that a match may run over the page's end.
 class PatternMatcher {
  public:
   PatternMatcher(const CHXText& pattern, Folding folding);
 
-  std::vector<SearchWordHit> MatchRegEx(const PageReader& reader, int32_t page, PageWords& words);
+  // Nothing when the script engine refuses the pattern or gives up on the page.
+  std::optional<std::vector<SearchWordHit>> MatchRegEx(const PageReader& reader, int32_t page,
+                                                       PageWords& words);
 
  private:
   void JoinWords(const PageWords& words);

@@ -138,7 +138,7 @@ CUnIndexedFind::State CUnIndexedFind::ProcessNextPage() {
       DispatchPendingHitsTillThisPage(page);
       [[fallthrough]];
     case PageOutcome::kHitsAtEnd: isLast = isLast || Record().firstHit; break;
-    case PageOutcome::kUnreadable: CallClientErrorExtractingWords(page); break;
+    case PageOutcome::kFailed: CallClientErrorExtractingWords(page); break;
     case PageOutcome::kNothing: break;
   }
   return isLast ? DocumentEndCleanup() : state_;

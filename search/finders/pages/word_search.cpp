@@ -26,16 +26,17 @@ WordSearch::WordSearch(const _t_CompleteQueryInfo& query, PDDoc doc, std::span<c
 
 PageOutcome WordSearch::GetHitsFromNextPage(int32_t page) {
   WordList list;
-  if (Guarded([&] { list = reader_.Words(page); })) return PageOutcome::kUnreadable;
+  if (Guarded([&] { list = reader_.Words(page); })) return PageOutcome::kFailed;
   words_.Load(list, page);
   if (pattern_) return MatchPattern(page);
   return windows_ ? MatchNearWords(page) : MatchWords(page);
 }
 
 PageOutcome WordSearch::MatchPattern(int32_t page) {
-  std::vector<SearchWordHit> hits = pattern_->MatchRegEx(reader_, page, words_);
-  if (hits.empty()) return PageOutcome::kNothing;
-  pending_.Add({page, std::move(hits)});
+  std::optional<std::vector<SearchWordHit>> hits = pattern_->MatchRegEx(reader_, page, words_);
+  if (!hits) return PageOutcome::kFailed;
+  if (hits->empty()) return PageOutcome::kNothing;
+  pending_.Add({page, std::move(*hits)});
   return PageOutcome::kHitsToReport;
 }
 

@@ -19,7 +19,7 @@ enum class PageOutcome {
   kNothing,       // No hits, or none that is known to count.
   kHitsToReport,  // The document matches, and the hits up to this page are complete.
   kHitsAtEnd,     // The document matches, but later pages decide which hits count.
-  kUnreadable,
+  kFailed,        // It could not be read, or the pattern could not be matched on it.
 };
 
 // A boolean query is searched as a phrase. Every hit goes to the pending hits.
