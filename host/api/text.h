@@ -1,6 +1,7 @@
 // Texts: Unicode inside, converted to and from bytes on request. Reading calls take a null text
 // for an empty one. Borrowed bytes last until the text is changed, converted again or destroyed;
-// copies are freed with host::Free. Both end with two zero bytes.
+// copies are freed with host::Free. Both end with three zero bytes, so that even an odd number of
+// bytes, taken for 16-bit units, comes to a 0 unit.
 
 #pragma once
 

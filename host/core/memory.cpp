@@ -27,7 +27,7 @@ void* Reallocate(void* block, size_t size) {
 }  // namespace
 
 char* CopyToBlock(std::string_view bytes) {
-  constexpr size_t kTerminatorSize = 2;
+  constexpr size_t kTerminatorSize = 3;
   auto* block = static_cast<char*>(Reallocate(nullptr, bytes.size() + kTerminatorSize));
   if (!block) Raise(kErrorOutOfMemory, "out of memory");
   std::fill_n(std::copy(bytes.begin(), bytes.end(), block), kTerminatorSize, '\0');

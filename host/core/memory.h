@@ -17,7 +17,7 @@ struct BlockDeleter {
 template <typename T>
 using Block = std::unique_ptr<T, BlockDeleter>;
 
-// A block that holds the bytes and two zero bytes after them. Raises when memory runs out.
+// A block that holds the bytes and three zero bytes after them. Raises when memory runs out.
 char* CopyToBlock(std::string_view bytes);
 
 // Refuses one allocation, after granting `count` more, and answers whether the refusal asked for

@@ -63,7 +63,7 @@ HXEncoding EncodingOf(HXScript script) {
 const char* LendBytes(HXText text, HXEncoding encoding) {
   if (!text) return "\0";
   // Converting again to the same bytes must not move those that a caller still holds.
-  std::string bytes = Encode(text->units, encoding) + '\0';
+  std::string bytes = Encode(text->units, encoding).append(2, '\0');
   if (bytes != text->lentBytes) text->lentBytes = std::move(bytes);
   return text->lentBytes.c_str();
 }

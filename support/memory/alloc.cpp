@@ -49,7 +49,7 @@ void HXIfNotNullFree(const void* block) {
 }
 
 HostBlock<char> CopyToHostBlock(std::string_view bytes) {
-  HostBlock<char> block = NewHostBlock<char>(bytes.size() + sizeof(char16_t));
+  HostBlock<char> block = NewHostBlock<char>(bytes.size() + sizeof(char16_t) + 1);
   bytes.copy(block.get(), bytes.size());
   return block;
 }

@@ -67,7 +67,7 @@ HostBlock<T> NewHostBlock(size_t count = 1) {
   return HostBlock<T>(static_cast<T*>(HXSureCalloc(count, sizeof(T))));
 }
 
-// The bytes and two zero bytes after them, so that the block ends a string of either width.
+// The bytes and three zero bytes after them, so that the block ends a string of either width.
 HostBlock<char> CopyToHostBlock(std::string_view bytes);
 
 }  // namespace quelvix
