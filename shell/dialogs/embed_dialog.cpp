@@ -183,7 +183,6 @@ void CEmbedIndexMainKVXDialog::StartEmbeddingProcess(bool isUpdate) {
 
 bool CEmbedIndexMainKVXDialog::StartJob(const CHXPathName& path) {
   stopRequested_ = false;
-  buildAborted_ = false;
   return GuardedOr(false, [&] {
     gpCEmbedIndexObj->RegisterProgressProc(EmbedIndexProgressProc, nullptr);
     gpCEmbedIndexObj->SetSilent(false);

@@ -27,7 +27,7 @@ class CEmbedIndexMainKVXDialog : public EmbedIndexView {
 
   // Shows the status with the buttons that go with it. For kUnknown it asks the document.
   void UpdateDialogStatus(StatusEmbeddedIndex status = StatusEmbeddedIndex::kUnknown) const;
-  void SetDialogForBuildAborted();
+  void SetDialogForBuildAborted() const;
 
   void StartEmbeddingProcess(bool isUpdate);
   // Changes the document in memory only.
@@ -53,7 +53,6 @@ class CEmbedIndexMainKVXDialog : public EmbedIndexView {
   void ShowFailure() const;
 
   bool stopRequested_ = false;
-  bool buildAborted_ = false;
 };
 
 // The dialog that is open, or null.

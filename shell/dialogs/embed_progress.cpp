@@ -22,7 +22,7 @@ bool CEmbedIndexMainKVXDialog::EmbedIndexProgressProc(int32_t code, int32_t tota
 }
 
 void CEmbedIndexMainKVXDialog::ShowProgress(int32_t code, int32_t total) const {
-  const bool endedEarly = code < 0 || (code == kProgressEnded && (stopRequested_ || buildAborted_));
+  const bool endedEarly = code < 0 || (code == kProgressEnded && stopRequested_);
   if (endedEarly || total <= 0) return UpdateProgress(0, false);
   const bool isCollecting = code >= kProgressCollecting && code < kProgressIndexing;
   UpdateProgress(static_cast<int32_t>(code * 100.0 / total), !isCollecting);
@@ -49,7 +49,7 @@ void CEmbedIndexMainKVXDialog::ShowStage(int32_t code, int32_t skipped) const {
 }
 
 void CEmbedIndexMainKVXDialog::ShowEnd(int32_t skipped) const {
-  const bool embedded = !stopRequested_ && !buildAborted_;
+  const bool embedded = !stopRequested_;
   if (embedded && skipped > 0) {
     CHXText note(IDS_EI_SKIPPEDSOME);
     note.replace("%1", CHXText(skipped));
@@ -64,8 +64,7 @@ void CEmbedIndexMainKVXDialog::ShowFailure() const {
   UpdateDialogStatus();
 }
 
-void CEmbedIndexMainKVXDialog::SetDialogForBuildAborted() {
-  buildAborted_ = true;
+void CEmbedIndexMainKVXDialog::SetDialogForBuildAborted() const {
   EnableButtons(StatusEmbeddedIndex::kUnknown, {.close = true});
   UpdateStatus(IDS_READY);
   ClearProgress();

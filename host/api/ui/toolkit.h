@@ -103,8 +103,8 @@ SUITE_CALL(kSuite, 0, ToDialogItem, KVXItemRef(UITItem));
 SUITE_CALL(kSuite, 1, ToToolkitItem, UITItem(KVXItemRef));
 SUITE_CALL(kSuite, 6, FindItemBelow, KVXItemRef(UITItem root, int32_t id));
 
-// Both build the layout with that ID from the plug-in's resource context and call `init`. The
-// second then runs the dialog, unless `init` failed, and destroys it.
+// Both build the layout with that ID from the plug-in's resource context, call `init`, and raise
+// when it fails. The second then runs the dialog and destroys it.
 SUITE_CALL(kSuite, 2, CreateDialog,
            KVXDialogRef(MWPlugin*, const char* name, int32_t layoutId, KVXDialogStyle,
                         KVXInitProc<KVXDialogRef> init, void* data, int32_t options,
