@@ -1,0 +1,199 @@
+#include "shell/dialogs/embed_dialog.h"
+
+#include <atomic>
+#include <set>
+
+#include "host/api/notifications.h"
+#include "host/api/viewer.h"
+#include "host/ui/commands.h"
+#include "host/ui/loop/event_loop.h"
+#include "host/ui/windows/dialog.h"
+#include "tests/dialogs/support/dialog_test.h"
+#include "tests/harness/test_pdf.h"
+
+namespace quelvix {
+namespace {
+
+using harness::OnGtkThread;
+using harness::TestPdf;
+using testing::HasSubstr;
+
+constexpr char kNoIndex[] = "The document does not contain an embedded index.";
+constexpr char kValidIndex[] = "The document contains a valid embedded index.";
+
+plenavo::Item& ItemNamed(const char* id) {
+  return *plenavo::FrontDialog()->Root().Find(ItemId(id));
+}
+
+class EmbedDialogTest : public harness::DialogTest {
+ protected:
+  EmbedDialogTest() { LoadPlugin(); }
+
+  void Manage(const std::function<void()>& script) const {
+    Drive([this] { plenavo::ManageEmbeddedIndex(pdf_); }, script);
+    EXPECT_EQ(embedIndexMainDialog, nullptr);
+  }
+
+  void SeesNoIndex(const std::string& status) const {
+    user_.Sees({kNoIndex, "[Embed Index...]*", "(Remove Index...)", "(Update Index...)", status,
+                "(Stop)", "[OK]"});
+  }
+
+  void SeesIndex(const std::string& statusLine, const std::string& status) const {
+    user_.Sees({statusLine, "(Embed Index...)", "[Remove Index...]*", "[Update Index...]", status,
+                "(Stop)", "[OK]"});
+  }
+
+  std::string SourceOfHits() const {
+    return harness::RunPlenavo({"search", "--json", "--first", "--no-cache", "tide", pdf_}).out;
+  }
+
+  const std::filesystem::path pdf_ = PathOf("manual.pdf");
+  const harness::User user_{"Manage Embedded Index"};
+};
+
+TEST_F(EmbedDialogTest, EmbedsUpdatesAndRemovesAnIndex) {
+  TestPdf(std::vector<std::string>(40, "tide and moon")).Write(pdf_);
+  std::set<double> painted;
+  Manage([&] {
+    SeesNoIndex("Ready");
+    OnGtkThread([&] {
+      const auto note = [](GtkProgressBar* bar, GdkEvent*, std::set<double>* all) -> gboolean {
+        all->insert(gtk_progress_bar_get_fraction(bar));
+        return false;
+      };
+      plenavo::Connect(ItemNamed("M011").widget, "expose-event", note, &painted);
+    });
+    user_.Press({"Return"});
+    SeesIndex(kValidIndex, "Index has been embedded.");
+    user_.Sees({"100 %"});
+    user_.Press({"Escape"});
+  });
+  EXPECT_GT(std::distance(painted.upper_bound(0.25), painted.lower_bound(0.75)), 10);
+  EXPECT_THAT(SourceOfHits(), HasSubstr("\"index\""));
+
+  Manage([&] {
+    SeesIndex(kValidIndex, "Ready");
+    user_.Press({"alt+u"});
+    SeesIndex(kValidIndex, "Index has been embedded.");
+    user_.Click("[Remove Index...]");
+    Dismiss("The embedded index has been successfully removed.…");
+    SeesNoIndex("Ready");
+    user_.HitCloseBox();
+    Dismiss("Do you want to save the changes to manual.pdf before closing?", "[No]");
+  });
+  EXPECT_THAT(SourceOfHits(), HasSubstr("\"index\""));
+
+  Manage([&] {
+    user_.Click("[Remove Index...]");
+    Dismiss("The embedded index has been successfully removed.…");
+    user_.Click("[OK]");
+    Dismiss("Do you want to save the changes…", "[Yes]");
+  });
+  EXPECT_THAT(SourceOfHits(), HasSubstr("\"pages\""));
+}
+
+TEST_F(EmbedDialogTest, OnlyStopEndsAJobAndLeavesTheFileAsItWas) {
+  const std::string before = harness::ReadFile(TestPdf({"tide", "moon"}).Write(pdf_));
+  // However fast the job is, it waits between two steps for the user to have a turn.
+  static std::atomic<bool> mayGoOn = false;
+  const auto holdJob = [](void*) {
+    if (plenavo::FrontDialog() && ItemNamed("M001").Text() == "Indexing...") {
+      plenavo::WaitUntil([] { return mayGoOn.load(); });
+    }
+  };
+  host::AddIdleProc(holdJob, nullptr, 0);
+
+  Manage([&] {
+    user_.Click("[Embed Index...]");
+    user_.Sees({"(Embed Index...)", "(Remove Index...)", "(Update Index...)", "Indexing...", "20 %",
+                "[Stop]*", "(OK)"});
+    EXPECT_FALSE(user_.CanSee(kNoIndex));
+    user_.Press({"Escape"});
+    user_.HitCloseBox();
+    user_.Click("[Stop]");
+    OnGtkThread([] { mayGoOn = true; });
+    SeesNoIndex("Ready");
+    user_.Click("[OK]");
+  });
+  EXPECT_EQ(harness::ReadFile(pdf_), before);
+}
+
+TEST_F(EmbedDialogTest, UpdatesAStaleIndex) {
+  TestPdf({"tide"}).Catalog("/PieceInfo << /SearchIndex << /ModID (old) >> >>").Write(pdf_);
+  Manage([&] {
+    SeesIndex("The document contains an embedded index that needs to be updated.", "Ready");
+    user_.Click("[Update Index...]");
+    SeesIndex(kValidIndex, "Index has been embedded.");
+    user_.Press({"alt+o"});
+  });
+  EXPECT_THAT(SourceOfHits(), HasSubstr("\"index\""));
+}
+
+TEST_F(EmbedDialogTest, TurnsAwayRestrictedDocumentsAndForms) {
+  TestPdf({"tide"}).Encrypt("", false).Write(pdf_);
+  Manage([&] {
+    user_.Sees({kNoIndex, "(Embed Index...)", "(Remove Index...)", "(Update Index...)", "[OK]*"});
+    user_.Press({"Return"});
+  });
+
+  TestPdf({"tide"}).FormField("name", "Ripley").Write(pdf_);
+  Manage([&] {
+    user_.Click("[Embed Index...]");
+    Dismiss("A search index can not be embedded in this document because this document contains…");
+    SeesNoIndex("Ready");
+    user_.Click("[OK]");
+  });
+}
+
+TEST_F(EmbedDialogTest, AChangedDocumentMustBeSavedFirst) {
+  TestPdf({"tide"}).Write(pdf_);
+  const auto changeAndEmbed = [&](const char* answer) {
+    SeesNoIndex("Ready");
+    OnGtkThread(
+        [] { host::AddDocumentFlags(host::DocumentOf(host::ActiveViewerDoc()), kDocNeedsSave); });
+    user_.Click("[Embed Index...]");
+    Dismiss("The PDF document needs to be saved before…", answer);
+  };
+  Manage([&] {
+    changeAndEmbed("[No]");
+    user_.SeesItClose();
+    Dismiss("Do you want to save the changes…", "[No]");
+  });
+  Manage([&] {
+    changeAndEmbed("[Yes]");
+    SeesIndex(kValidIndex, "Index has been embedded.");
+    user_.Click("[OK]");
+  });
+}
+
+TEST_F(EmbedDialogTest, AJobThatCannotStartIsReported) {
+  TestPdf({"tide"}).Write(pdf_);
+  Manage([&] {
+    SeesNoIndex("Ready");
+    std::filesystem::remove_all(PathOf("tmp"));
+    WriteFile("tmp", "no folder");
+    user_.Click("[Embed Index...]");
+    Dismiss("A search index could not be embedded in this document because an error has occurred.");
+    SeesNoIndex("Ready");
+    user_.Click("[OK]");
+  });
+}
+
+TEST_F(EmbedDialogTest, TheLogAndTheCounterAppearWhenUsedAndTheLogStaysShort) {
+  TestPdf({"tide"}).Write(pdf_);
+  Manage([&] {
+    SeesNoIndex("Ready");
+    EXPECT_FALSE(user_.CanSee("Doc Count:"));
+    OnGtkThread([] {
+      embedIndexMainDialog->UpdateFileCount(3, 12);
+      embedIndexMainDialog->AddStatusMsg(CHXText::FromUtf8(std::string(4499, 'x')).get());
+      embedIndexMainDialog->AddStatusMsg(IDS_ERROR, 7);
+    });
+    user_.Sees({"Doc Count:", "3 of 12", std::string(1999, 'x') + "\nError : 7\n"});
+    user_.Press({"Escape"});
+  });
+}
+
+}  // namespace
+}  // namespace quelvix
