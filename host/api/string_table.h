@@ -1,4 +1,5 @@
-// What the writer and the reader of a packed string table agree on. See docs/string-tables.md.
+// What the writer and the reader of a packed string table agree on. See
+// docs/formats/string-tables.md.
 
 #pragma once
 

@@ -1,4 +1,4 @@
-// Reads the text of a dialog's layout. See docs/dialog-layouts.md.
+// Reads the text of a dialog's layout. See docs/formats/dialog-layouts.md.
 
 #pragma once
 
