@@ -39,9 +39,9 @@ class PreferencesTest : public harness::DialogTest {
 TEST_F(PreferencesTest, EachOptionIsStoredAndChangesTheNextSearch) {
   LoadPlugin();
   search::OnAlwaysAdvancedChange([](HXBool value) { gHeard.push_back(value); });
-  TestPdf({"café ＡＢＣ one two three four tide"}).Write(PathOf("pdfs/a.pdf"));
+  TestPdf({"résumé ＡＢＣ one two three four tide"}).Write(PathOf("pdfs/a.pdf"));
   TestPdf({"tide"}).Write(PathOf("pdfs/b.pdf"));
-  EXPECT_EQ(Finds({"cafe"}) + Finds({"abc"}), "pdfs/a.pdf\n");
+  EXPECT_EQ(Finds({"resume"}) + Finds({"abc"}), "pdfs/a.pdf\n");
   EXPECT_EQ(Finds({"--near", "one tide"}), "pdfs/a.pdf\n");
   EXPECT_EQ(Finds({"tide"}), "pdfs/a.pdf\npdfs/b.pdf\n");
 
@@ -60,7 +60,7 @@ TEST_F(PreferencesTest, EachOptionIsStoredAndChangesTheNextSearch) {
     user_.Click("[OK]");
   });
   EXPECT_THAT(gHeard, ElementsAre(1));
-  EXPECT_EQ(Finds({"cafe"}), "");
+  EXPECT_EQ(Finds({"resume"}), "");
   EXPECT_EQ(Finds({"abc"}), "pdfs/a.pdf\n");
   EXPECT_EQ(Finds({"--near", "one tide"}), "");
   EXPECT_EQ(Finds({"tide"}), "pdfs/a.pdf\n");

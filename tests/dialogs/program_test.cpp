@@ -39,7 +39,7 @@ TEST_F(DialogProgramTest, NamesAFileThatItCannotOpen) {
 
 TEST_F(DialogProgramTest, PreferencesSurviveARestart) {
   const Display display;
-  const auto pdf = TestPdf({"café"}).Write(PathOf("a.pdf"));
+  const auto pdf = TestPdf({"résumé"}).Write(PathOf("a.pdf"));
   // The same keys clear the box, and then tick it again.
   for (const int searchStatus : {1, 0}) {
     Process program(Plenavo({"dialog", "preferences"}));
@@ -47,7 +47,7 @@ TEST_F(DialogProgramTest, PreferencesSurviveARestart) {
     const Outcome outcome = program.Wait();
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
-    EXPECT_EQ(RunPlenavo({"search", "--no-cache", "cafe", pdf}).status, searchStatus);
+    EXPECT_EQ(RunPlenavo({"search", "--no-cache", "resume", pdf}).status, searchStatus);
   }
 }
 

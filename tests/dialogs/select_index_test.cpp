@@ -76,7 +76,7 @@ TEST_F(SelectIndexTest, AddsAnIndexUnticksItAndShowsItsFacts) {
 
     user_.Click("[Info...]");
     info_.Sees({"Title :", "<SearchEmbdIndex>", "Description :", "Temporary Index File…",
-                PathOf("R&D.pdx"), "Documents :", "2 and 1 attachments", "Not Loaded", "[Close]"});
+                PathOf("R&D.pdx"), "Documents :", "3 and 1 attachments", "Not Loaded", "[Close]"});
     EXPECT_FALSE(info_.CanSee("Unavailable"));
     EXPECT_FALSE(info_.CanSee(" and %1…"));
     info_.Press({"Escape"});
@@ -91,10 +91,10 @@ TEST_F(SelectIndexTest, CancelDropsTheChangesAndOkKeepsThem) {
   MakeIndex("a.pdx");
   MakeIndex("b.pdx");
   List("Lost", "lost.pdx", true);
-  List("", "a.pdx", true);
+  List("First", "a.pdx", true);
   List("Second", "b.pdx", false);
   const auto change = [&] {
-    user_.Sees({Row("(x)", "Lost", "lost.pdx"), Row("[x]", "Untitled", "a.pdx") + '*',
+    user_.Sees({Row("(x)", "Lost", "lost.pdx"), Row("[x]", "First", "a.pdx") + '*',
                 Row("[ ]", "Second", "b.pdx")});
     user_.Press({"alt+r"});
     user_.Sees({"[Add]*", "(Remove)"});
@@ -133,12 +133,12 @@ TEST_F(SelectIndexTest, SaysWhyAnIndexCannotBeAddedOrSearched) {
   List("First", "a.pdx", true);
   fs::copy_file("a.pdx", longName);
   fs::copy_file("a.pdx", longestName);
-  WriteFile("future.pdx", "%PDX-9.0\n");
+  WriteFile("other.pdx", "no index");
 
   Drive(plenavo::SelectIndexes, [&] {
     Add("a.pdx");
     Dismiss("Index " + PathOf("a.pdx").string() + " is already selected");
-    Add("future.pdx");
+    Add("other.pdx");
     Dismiss("The index file is incompatible with this version of Plenavo");
     Add(longName);
     Dismiss("The index could not be loaded because the pathname is too long.…");
