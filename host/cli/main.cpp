@@ -71,10 +71,10 @@ void AddMatchingOptions(CLI::App& search, SearchOptions& options) {
   search.add_flag("-s,--case-sensitive", options.caseSensitive, "Tell upper from lower case");
   search.add_flag("-w,--whole-words", options.wholeWords, "Never match inside a word");
   search.add_flag("--stem", options.stem, "Match other forms of the words too");
+  // The parser takes a flag's value 0 for "off", and hands it over as -1.
+  const auto setNear = [&options](int64_t words) { options.near = std::max<int64_t>(words, 0); };
   search
-      .add_flag_function(
-          "--near{0}", [&options](int64_t words) { options.near = words; },
-          "All the words close together; --near=N for N words")
+      .add_flag_function("--near{0}", setNear, "All the words close together; --near=N for N words")
       ->check(CLI::Range(0, std::numeric_limits<int32_t>::max()).description(""))
       ->take_last();
   const auto addChoice = [&search](const char* names, std::optional<bool>& choice,
