@@ -72,7 +72,6 @@ IndexDecompressorT& DictionaryMerge::StartWord(const PartitionReaderT& reader,
 
 uint32_t DictionaryMerge::ProcessWord(const PartitionReaderT& reader, PostingListWriter& list) {
   const WordIndexInfoT info = reader.DecodeWordInformation();
-  Require(info.mode == mode_, kIxCorrupt);
   IndexDecompressorT& source = StartWord(reader, info);
   if (mode_ == ListMode::kWord) return CopyHits(source, reader.RecordBase(), list);
   return CopyRecords(source, reader.RecordBase(), info, list);

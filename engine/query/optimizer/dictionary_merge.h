@@ -19,7 +19,7 @@ class DictionaryMerge {
   DictionaryMerge(PartitionReaders readers, ListMode mode, const RecordRenumbering& numbers,
                   DictionaryWriter& output);
 
-  // Throws kIxCorrupt when keys are out of order or a list has another mode.
+  // Throws kIxCorrupt when keys are out of order.
   void Run(Status status);
 
   void PrintHeap() const;

@@ -72,6 +72,15 @@ TEST_F(DistributedTest, WhatCouldNotBeLoadedAgainIsNotAppended) {
   EXPECT_EQ(index_.Manager()->NumPartitions(), 0);
 }
 
+TEST_F(DistributedTest, FullIndexRefusesAnotherPartition) {
+  const std::string path = BuildApart("apart", "a");
+  Call(ixEndRetrievalSession, index_.Manager());
+  for (int i = 0; i < 2048; ++i) ASSERT_EQ(Append(path), kIxOk);
+  EXPECT_EQ(Append(path), kIxGeneralError);
+  Call(ixReloadIndex, index_.Manager());
+  EXPECT_EQ(index_.Manager()->NumPartitions(), 2048);
+}
+
 TEST_F(DistributedTest, NameThatLeadsOutOfTheBaseDirectoryIsRefused) {
   index_.Add({"a"});
   const std::string inner = folder_.Path("temporary/");

@@ -174,6 +174,33 @@ TEST_F(OptimizationTest, ResultThatWouldLoseDataIsRefused) {
   EXPECT_EQ(Contents(index), before);
 }
 
+TEST_F(OptimizationTest, DamagedSourcePartitionIsAnError) {
+  constexpr size_t kLeaf = 650;
+  const struct {
+    size_t offset;
+    const char* bytes;
+    int32_t status;
+  } kCases[] = {
+      {6, "0003", kIxCorrupt},          // The list mode is not the index's.
+      {128, "00000001", kIxReadError},  // A list goes past the last record.
+      {128, "00100000", kIxCorrupt},    // There are more records than weights.
+      {205, "08", kIxCorrupt},          // The partition alone has record data.
+      {kLeaf + 3, "7A", kIxCorrupt},    // The keys are out of order.
+      {kLeaf + 5, "EC", kIxReadError},  // One list has another mode.
+  };
+  for (const auto& damage : kCases) {
+    TestIndex index(folder_, {.params = {kIxParamDistributed}});
+    index.Add({"a", "b"});
+    index.Add({"c"});
+    Bytes partition = ReadFile(folder_.Path("p1"));
+    std::ranges::copy(Hex(damage.bytes), &partition[damage.offset]);
+    WriteFile(folder_.Path("p1"), partition);
+    index.Reopen();
+    EXPECT_EQ(StatusOf(ixOptimizeIndex, index.Manager(), 2), damage.status) << damage.offset;
+    EXPECT_THAT(folder_.TemporaryFiles(), ElementsAre());
+  }
+}
+
 TEST_F(OptimizationTest, IsNeededUntilThereIsNothingToGain) {
   TestIndex index(folder_);
   EXPECT_EQ(StatusOf(ixIndexNeedsBigOptimization, index.Manager()), kIxIndexEmpty);
