@@ -48,7 +48,7 @@ class IndexCompressorT {
   bool WriteFullHeader();
 
  protected:
-  // The first two take the place of the counts and weights, and of the words, in the partition.
+  // The steps and sections of CompressIndex, for a class that has its entries from elsewhere.
   void CompressRecordTable(TemporaryFile counts, TemporaryFile weights, WeightRange range);
   DictionaryWriter& StartDictionary();
   void EndDictionary();
