@@ -13,6 +13,14 @@ inline constexpr char kRecordIdKeyType = 'm';
 
 inline constexpr uint32_t kMaxKeyLength = 255;
 
+inline std::string AddWordTypePrefix(std::string_view word) {
+  return kWordKeyType + std::string(word);
+}
+
+inline std::string_view RemoveWordTypePrefix(std::string_view key) {
+  return key.substr(key.empty() ? 0 : 1);
+}
+
 // A number is indexed once on each level: exactly on level 1, and on every further level by the
 // block that holds it. Blocks start at 1 and grow fourfold from level to level.
 inline constexpr uint32_t kNumberLevels = 16;

@@ -3,11 +3,6 @@
 #include "engine/core/btree/key_compare.h"
 
 namespace zephrel {
-namespace {
-
-std::string AddWordTypePrefix(std::string_view word) { return kWordKeyType + std::string(word); }
-
-}  // namespace
 
 bool DictionaryWalk::FindKey(std::string_view word) {
   if (Move(word, Direction::kAtOrAfter)) return true;

@@ -51,7 +51,7 @@ bool PartitionReaderT::FindNthKey(uint32_t n) {
 
 std::optional<DictionaryWord> PartitionReaderT::CurrentKey() {
   const WordIndexInfoT info = DecodeWordInformation();
-  return DictionaryWord{Key().substr(Key().empty() ? 0 : 1), info.records, info.hits};
+  return DictionaryWord{RemoveWordTypePrefix(Key()), info.records, info.hits};
 }
 
 std::optional<DictionaryWord> PartitionReaderT::PreviousKey() {

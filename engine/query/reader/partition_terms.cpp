@@ -74,7 +74,7 @@ VectorPtr PartitionTerms::TokentoVector(std::string_view term) {
   CheckTermLength(term);
   if (term.starts_with(kNumberSectionMark)) return ProcessNumberSection(term.substr(1));
   if (hasWildCard(term)) return ProcessWildCard(term);
-  return KeyToVector(kWordKeyType + HexWordToBinaryWord(term));
+  return KeyToVector(AddWordTypePrefix(HexWordToBinaryWord(term)));
 }
 
 VectorPtr PartitionTerms::KeyToVector(std::string_view key) {
@@ -90,7 +90,7 @@ bool PartitionTerms::hasWildCard(std::string_view term) {
 
 VectorPtr PartitionTerms::ProcessWildCard(std::string_view term) {
   reader_.RenewKeyLimit();
-  reader_.ProcessWildCardPattern(kWordKeyType + HexWordToBinaryWord2(term));
+  reader_.ProcessWildCardPattern(AddWordTypePrefix(HexWordToBinaryWord2(term)));
   int32_t report = kIxOk;
   reader_.GetFirstWildCardMatch(nullptr, &report);
   if (report == kIxEndOfScan) return EmptyVector();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/format/record_table.h"
 #include "engine/query/vectors/index_decompressor.h"
@@ -31,7 +32,7 @@ void IndexDecompressorT::ReadTableHeader() {
   table_.segmentRecords = reader_.BIO_GetDelta();
   table_.codeBits = reader_.BIO_GetDelta();
   entries_ = std::min(entries_, reader_.BIO_GetDelta());
-  RequireSound(table_.codeBits <= 32);
+  RequireSound(table_.codeBits <= std::numeric_limits<uint32_t>::digits);
   table_.firstSegmentBit = reader_.BitPosition();
   table_.step = WeightStep(table_.smallestWeight, table_.largestWeight);
 }
