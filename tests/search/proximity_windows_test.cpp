@@ -34,7 +34,7 @@ TEST(ProximityWindowsTest, KeepsExactlyTheHitsOfFullWindows) {
     std::vector<_ProximityHit> hits;
     for (uint32_t number = 0; hits.size() < 25; number += random() % 5) {
       const auto page = static_cast<int32_t>(number / 10);
-      windows.Add(hits.emplace_back(
+      windows.FillBuckets(hits.emplace_back(
           _ProximityHit{page, number, random() % wordCount, {.ordinal = number}}));
     }
 

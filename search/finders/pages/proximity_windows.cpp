@@ -5,7 +5,7 @@
 
 namespace quelvix {
 
-void ProximityWindows::Add(const _ProximityHit& hit) {
+void ProximityWindows::FillBuckets(const _ProximityHit& hit) {
   RemoveHitsOutOfReach(hit.wordNumber);
   buckets_[hit.queryWord].push_back(hits_.size());
   hits_.push_back(hit);
@@ -21,15 +21,19 @@ void ProximityWindows::RemoveHitsOutOfReach(uint64_t wordNumber) {
   }
 }
 
-// Of the hits that are kept only each word's last can matter to a later window. Dropping the others
-// keeps the work linear.
 void ProximityWindows::MarkIfAllBucketsNonEmpty() {
   if (std::ranges::any_of(buckets_, [](const auto& bucket) { return bucket.empty(); })) return;
   hasKeptHits_ = true;
-  for (std::deque<size_t>& bucket : buckets_) {
+  for (const std::deque<size_t>& bucket : buckets_) {
     for (const size_t index : bucket) kept_[index] = true;
-    bucket.erase(bucket.begin(), bucket.end() - 1);
   }
+  ChopBucketsToOneElement();
+}
+
+// Of the hits that are kept only each word's last can matter to a later window. Dropping the others
+// keeps the work linear.
+void ProximityWindows::ChopBucketsToOneElement() {
+  for (std::deque<size_t>& bucket : buckets_) bucket.erase(bucket.begin(), bucket.end() - 1);
 }
 
 std::vector<PageHits> ProximityWindows::ReduceProximityHits() const {

@@ -26,7 +26,7 @@ class ProximityWindows {
       : range_(range), buckets_(queryWordCount) {}
 
   // Hits come in the order of their word numbers.
-  void Add(const _ProximityHit& hit);
+  void FillBuckets(const _ProximityHit& hit);
   bool HasKeptHits() const { return hasKeptHits_; }
   // The kept hits by page, one for each word.
   std::vector<PageHits> ReduceProximityHits() const;
@@ -34,6 +34,7 @@ class ProximityWindows {
  private:
   void RemoveHitsOutOfReach(uint64_t wordNumber);
   void MarkIfAllBucketsNonEmpty();
+  void ChopBucketsToOneElement();
 
   const uint32_t range_;
   std::vector<_ProximityHit> hits_;

@@ -55,7 +55,7 @@ PageOutcome WordSearch::MatchNearWords(int32_t page) {
     const uint64_t number = wordsBefore_ + match.pageWord;
     const SearchWordHit hit = reader_.HitOn(words_.Handle(match.pageWord), number);
     for (size_t i = 0; i < match.queryWordCount; ++i) {
-      windows_->Add({page, number, match.queryWord + i, hit});
+      windows_->FillBuckets({page, number, match.queryWord + i, hit});
     }
   }
   wordsBefore_ += words_.size();
