@@ -120,8 +120,16 @@ class LocalPath : public Path {
   HXFileSys fileSys_;
 };
 
+bool IsPlainlyNormal(std::string_view path) {
+  const auto lacks = [path](const char* part) { return path.find(part) == path.npos; };
+  return path.starts_with('/') && lacks("//") && lacks("/./") && lacks("/../") &&
+         !path.ends_with('/') && !path.ends_with('.');
+}
+
 // Absolute, and without "." or "..". After a symbolic link, ".." leads where the system says.
 fs::path Normalized(const fs::path& path) {
+  // A listing makes thousands of paths, and none of them needs taking apart.
+  if (IsPlainlyNormal(path.native())) return path;
   std::error_code error;
   fs::path normal;
   for (const fs::path& component : path.is_absolute() ? path : fs::current_path(error) / path) {

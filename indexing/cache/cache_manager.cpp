@@ -1,7 +1,10 @@
 #include "indexing/cache/cache_manager.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <tuple>
 
 #include "common/documents/folder_items.h"
@@ -15,6 +18,7 @@ namespace quelvix {
 namespace {
 
 constexpr uint64_t kBytesPerMegabyte = 1 << 20;
+constexpr size_t kMaxNameBytes = 1024;
 constexpr HXTimeRec kLastObsoleteDate = {.year = 2003, .month = 2, .day = 14};
 
 uint64_t Limit() {
@@ -32,27 +36,45 @@ bool IsObsolete(const HXFileSysItemProps& item) {
          created.month <= kLastObsoleteDate.month && created.day <= kLastObsoleteDate.day;
 }
 
-// Answers a finished cache file. Any other file is left alone, unless the scan has to delete it.
-std::optional<CBGCacheFileInfo> Examine(const CHXPathName& file, const HXFileSysItemProps& item,
-                                        bool cleanUp) {
-  std::string key;
-  std::string extension;
-  if (!file.getBaseNameAndExtension(key, extension)) return std::nullopt;
+struct FileName {
+  std::string_view base;
+  const char* extension = "";
 
-  const auto hasExtension = [&](const char* wanted) {
-    return miStricmp(extension.c_str(), wanted) == 0;
-  };
-  const bool isIndex = hasExtension(kIndexExtension) && key.size() == kCacheKeyLength;
+  bool Has(const char* wanted) const { return miStricmp(extension, wanted) == 0; }
+};
+
+// Every process scans the whole cache as it starts, so a name is split without an allocation.
+FileName NameOfItem(const MyCHXFolder& walk, std::span<char> buffer) {
+  HXFileSys fileSys = nullptr;
+  const HXPathName item = walk.GetItem(&fileSys);
+  if (host::ItemName(fileSys, item, buffer.data(), static_cast<int32_t>(buffer.size()))) return {};
+  const char* dot = std::strrchr(buffer.data(), '.');
+  return dot ? FileName{std::string_view(buffer.data(), dot), dot + 1} : FileName();
+}
+
+void RemoveItem(const MyCHXFolder& walk) {
+  HXFileSys fileSys = nullptr;
+  const HXPathName item = walk.GetItem(&fileSys);
+  host::RemoveFile(fileSys, item);
+}
+
+// Answers a finished cache file. Any other file is left alone, unless the scan has to delete it.
+std::optional<CBGCacheFileInfo> ExamineFile(const MyCHXFolder& walk, bool cleanUp) {
+  std::array<char, kMaxNameBytes> buffer;
+  const FileName name = NameOfItem(walk, buffer);
+  const HXFileSysItemProps& item = walk.GetProps();
+
+  const bool isIndex = name.Has(kIndexExtension) && name.base.size() == kCacheKeyLength;
   const bool isUnfinished =
-      hasExtension(kUnfinishedExtension) || (isIndex && item.fileSize == kEmptyIndexSize);
-  if (isUnfinished && cleanUp) file.rmFile();
+      name.Has(kUnfinishedExtension) || (isIndex && item.fileSize == kEmptyIndexSize);
+  if (isUnfinished && cleanUp) RemoveItem(walk);
   if (isUnfinished || !isIndex) return std::nullopt;
   if (IsObsolete(item)) {
-    file.rmFile();
+    RemoveItem(walk);
     return std::nullopt;
   }
   return CBGCacheFileInfo{
-      .key = std::move(key),
+      .key = std::string(name.base),
       .size = item.fileSize,
       .modified = item.modificationDateKnown ? item.modificationDate : HXTimeRec{}};
 }
@@ -94,11 +116,10 @@ std::vector<CBGCacheFileInfo> CBGIndexCacheManager::PopulateUsageVector(bool cle
   if (!enabled_ || !gpCacheDir) return files;
 
   usage_ = 0;
-  const HXFileSys fileSys = gpCacheDir->fileSys();
   MyCHXFolder walk;
-  for (bool more = walk.First(fileSys, gpCacheDir->get()); more; more = walk.Next()) {
+  for (bool more = walk.First(gpCacheDir->fileSys(), gpCacheDir->get()); more; more = walk.Next()) {
     if (!walk.IsFile()) continue;
-    auto file = Examine(CHXPathName(walk.GetItem(), fileSys), walk.GetProps(), cleanUp);
+    std::optional<CBGCacheFileInfo> file = ExamineFile(walk, cleanUp);
     if (!file) continue;
     file->locked = IsLocked(file->key);
     usage_ += file->size;
