@@ -75,7 +75,9 @@ int ParseZoneMinutes(std::string_view text) {
   text.remove_prefix(1);
   const int hours = TakeNumber(text, 2).value_or(0);
   if (text.starts_with('\'')) text.remove_prefix(1);
-  return sign * (hours * 60 + TakeNumber(text, 2).value_or(0));
+  const int minutes = TakeNumber(text, 2).value_or(0);
+  // A zone that cannot exist counts as none.
+  return hours < 24 && minutes < 60 ? sign * (hours * 60 + minutes) : 0;
 }
 
 HXDateRec ParsePdfDate(std::string_view text) {
