@@ -130,7 +130,8 @@ void SearchClient::FinishReport() {
 }
 
 void SearchClient::Complain(const std::string& name, const std::string& reason) {
-  if (complainedOf_.insert(name).second) session_.Problem(name, reason);
+  // One line a file: the first problem is the one that matters, and the host may have said it.
+  if (!session_.HasProblemWith(name)) session_.Problem(name, reason);
 }
 
 }  // namespace plenavo

@@ -49,7 +49,6 @@ class SearchClient {
   Session& session_;
   std::optional<DocumentReport> report_;
   std::set<std::string> reported_;
-  std::set<std::string> complainedOf_;
   int32_t documentsWithHits_ = 0;
   int32_t documentLimit_ = 0;
   bool hasEnded_ = false;

@@ -71,6 +71,7 @@ std::string Session::NameFor(std::string_view absolute) const {
 
 void Session::Problem(std::string_view subject, std::string_view reason) {
   ++problemCount_;
+  troubled_.emplace(subject);
   Note(subject, reason);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,7 @@ class Session {
   void Problem(std::string_view subject, std::string_view reason);
   void Note(std::string_view subject, std::string_view remark);
   int CountProblems() const { return problemCount_; }
+  bool HasProblemWith(std::string_view subject) const { return troubled_.contains(subject); }
 
   // Ends the host. Answers `status` unless there were problems, and does not return after a signal.
   ExitStatus Finish(ExitStatus status);
@@ -45,6 +47,7 @@ class Session {
   std::string givenSubject_;
   std::string absoluteSubject_;
   int problemCount_ = 0;
+  std::set<std::string, std::less<>> troubled_;
 };
 
 }  // namespace plenavo
