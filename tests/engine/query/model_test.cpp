@@ -345,8 +345,8 @@ TEST_P(ModelTest, SmallPartitionsWithDeletions) {
   Compare(model, index, 500);
 }
 
-// The rare words take many runs and merge passes and give the dictionary three levels. The common
-// ones have skip entries on every level, and their hits spill out of a vector.
+// The rare words take more runs than one merge pass takes, and give the dictionary two levels or
+// more. The common ones fill whole segments of skip entries, and their hits spill out of a vector.
 TEST_P(ModelTest, LargePartition) {
   const bool hasPositions = GetParam() == kIxWordIndex;
   Model model(GetParam(), hasPositions);
