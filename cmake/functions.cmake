@@ -11,8 +11,11 @@ function(add_folder_tests name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   # Optimising a test's own code costs more time than it saves.
   target_compile_options(${name} PRIVATE -O0)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(
+    ${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    PROPERTIES TIMEOUT 300
+               ENVIRONMENT
+                 LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/toolkit_leaks.supp:print_suppressions=0)
 endfunction()
 
 # add_host_tests(NAME LIBRARY...) does the same for tests that run against the host.
