@@ -201,6 +201,24 @@ TEST_F(OptimizationTest, DamagedSourcePartitionIsAnError) {
   }
 }
 
+// A big optimisation picks the first partition, for its deletions. A single-file index can only
+// rewrite its tail, so there the span reaches the last partition.
+TEST_F(OptimizationTest, SingleFileSpanIsExtendedToTheLastPartition) {
+  for (const auto& [storage, partitions] :
+       {std::pair(kIxParamSingleFile, 1), std::pair(kIxParamDistributed, 3)}) {
+    TestIndex index(folder_, {.params = {storage}});
+    index.Add({"a", "b"});
+    index.Add({"c"});
+    index.Add({"d"});
+    index.Delete({1});
+    Call(ixPerformOptimization, index.Manager(), true);
+    EXPECT_EQ(End(index), kIxOk);
+    index.Reopen();
+    EXPECT_EQ(index.Manager()->NumPartitions(), partitions);
+    EXPECT_EQ(Contents(index), "b 1 1: 1.1\nc 1 1: 2.1\nd 1 1: 3.1\n1\n2\n3\n");
+  }
+}
+
 TEST_F(OptimizationTest, IsNeededUntilThereIsNothingToGain) {
   TestIndex index(folder_);
   EXPECT_EQ(StatusOf(ixIndexNeedsBigOptimization, index.Manager()), kIxIndexEmpty);
