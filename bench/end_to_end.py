@@ -3,6 +3,7 @@
 
 import argparse
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -25,21 +26,32 @@ class Cost:
 class Bench:
     """Runs commands with their caches and settings in a folder of its own."""
 
-    def __init__(self, plenavo, scratch, runs):
-        self.plenavo, self.scratch, self.runs = plenavo, scratch, runs
+    def __init__(self, plenavo, scratch, runs, cpu_time):
+        self.plenavo, self.scratch, self.runs, self.cpu_time = plenavo, scratch, runs, cpu_time
         self.environment = dict(os.environ, LC_ALL="C.UTF-8", XDG_CACHE_HOME=scratch / "cache",
                                 XDG_CONFIG_HOME=scratch / "config")
 
     def run(self, *command):
         # A child of this interpreter would inherit its peak memory; one of time(1) does not.
         peak = self.scratch / "peak"
-        start = time.perf_counter()
-        done = subprocess.run(["time", "-qf", "%M", "-o", peak, *command], env=self.environment,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        seconds = time.perf_counter() - start
-        if done.returncode not in (0, 1):
-            sys.exit(f"{' '.join(map(str, command))} failed:\n{done.stderr}")
+        start, used = time.perf_counter(), processor_time_of_children()
+        self.check(subprocess.run(["time", "-qf", "%M", "-o", peak, *command], env=self.environment,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True))
+        if self.cpu_time:
+            seconds = processor_time_of_children() - used
+        else:
+            seconds = time.perf_counter() - start
         return Cost(seconds, int(peak.read_text()) / 1024)
+
+    def output(self, *command):
+        return self.check(subprocess.run(command, env=self.environment, capture_output=True,
+                                         text=True)).stdout
+
+    @staticmethod
+    def check(done):
+        if done.returncode not in (0, 1):
+            sys.exit(f"{' '.join(map(str, done.args))} failed:\n{done.stderr}")
+        return done
 
     def measure(self, command, words, before=lambda: None):
         """The median time and the highest peak of command(word), over the words."""
@@ -62,6 +74,11 @@ class Bench:
 
     def forget_cache(self):
         shutil.rmtree(self.scratch / "cache" / "plenavo", ignore_errors=True)
+
+
+def processor_time_of_children():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
 
 
 def duration(seconds):
@@ -114,6 +131,20 @@ def compare(bench, title, target):
     row("`embed`", bench.slow(lambda _: [bench.plenavo, "embed", *copies],
                               lambda: list(map(shutil.copyfile, pdfs, copies))),
         "`pdfgrep -ic`", plain)
+    compare_pages_found(bench, target, pdfs)
+
+
+def compare_pages_found(bench, target, pdfs):
+    """Says how many pages each finds: the two extract text differently, so a few may differ."""
+    def plenavo(word):
+        counts = bench.output(bench.plenavo, "search", "-c", word, target).splitlines()
+        return sum(int(line.rpartition(":")[2]) for line in counts)
+
+    def pdfgrep(word):
+        return len(bench.output("pdfgrep", "--cache", "-ip", word, *pdfs).splitlines())
+
+    found = [f"{word} {plenavo(word)} / {pdfgrep(word)}" for word in WORDS[:bench.runs]]
+    print(f"\nPages with hits, plenavo / `pdfgrep -ip`: {', '.join(found)}.")
 
 
 def scale(bench, title, unit, targets):
@@ -153,9 +184,12 @@ def main():
     parser.add_argument("manual", type=Path, help="one long PDF")
     parser.add_argument("folder", type=Path, help="a folder of PDFs")
     parser.add_argument("--runs", type=int, default=3, choices=range(1, len(WORDS) + 1))
+    parser.add_argument("--cpu-time", action="store_true",
+                        help="measure the processor time of each process, on a busy machine")
     options = parser.parse_args()
     with tempfile.TemporaryDirectory() as scratch:
-        bench = Bench(options.plenavo, Path(scratch), options.runs)
+        bench = Bench(options.plenavo, Path(scratch), options.runs, options.cpu_time)
+        print("Processor time, user and system." if options.cpu_time else "Wall-clock time.")
         compare(bench, options.manual.name, options.manual)
         compare(bench, f"A folder of {len(pdfs_in(options.folder))} PDFs", options.folder)
         scale(bench, "More pages", "pages", beginnings(bench, options.manual))

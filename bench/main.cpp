@@ -96,9 +96,12 @@ class Benchmark {
   void CompareQueries() {
     for (Contestant& contestant : contestants_) contestant.engine->Open(contestant.folder->Path());
     std::vector<std::vector<double>> timesOf(contestants_.size());
+    Row pagesFound;
     for (size_t kind = 0; kind < kQueryKindNames.size(); ++kind) {
       const auto queries = DrawQueries(corpus_, static_cast<QueryKind>(kind), kQueriesOfEachKind);
-      for (const Query& query : queries) CheckAgreement(query);
+      size_t pages = 0;
+      for (const Query& query : queries) pages += CheckAgreement(query);
+      pagesFound.push_back(static_cast<double>(pages) / static_cast<double>(queries.size()));
       const Row times =
           MedianOfRounds([&](Contestant& contestant) { return Time(*contestant.engine, queries); });
       PrintRow(kQueryKindNames[kind], times, kMega, "µs");
@@ -107,9 +110,16 @@ class Benchmark {
     Row means;
     for (const std::vector<double>& times : timesOf) means.push_back(GeometricMean(times));
     PrintRow("queries, geometric mean", means, kMega, "µs");
+    std::printf("\nAll engines found the same pages for each query. Pages found, on average:");
+    for (size_t kind = 0; kind < pagesFound.size(); ++kind) {
+      std::printf("%s %s %.1f", kind == 0 ? "" : ",", std::string(kQueryKindNames[kind]).c_str(),
+                  pagesFound[kind]);
+    }
+    std::printf(".\n");
   }
 
-  void CheckAgreement(const Query& query) {
+  // Returns how many pages the engines found.
+  size_t CheckAgreement(const Query& query) {
     std::vector<uint32_t> expected;
     contestants_.front().engine->Search(query, expected);
     for (const Contestant& contestant : contestants_) {
@@ -119,6 +129,7 @@ class Benchmark {
       throw std::runtime_error(contestant.engine->Name() + " finds other pages for " + query.first +
                                " " + query.second);
     }
+    return expected.size();
   }
 
   double Time(Engine& engine, const std::vector<Query>& queries) const {
