@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "engine/query/ranking/term_weight.h"
+#include "tests/engine/support/file_faults.h"
+#include "tests/engine/support/index_contents.h"
 #include "tests/engine/support/sample_index.h"
 
 namespace zephrel {
@@ -190,6 +192,34 @@ TEST(RankingTest, FaultyTermsAreRefused) {
     EXPECT_EQ(status, kIxTermNotHex) << text;
   }
   EXPECT_EQ(Rank(index, "a", "missing"), Hits());
+}
+
+// From the failed read on nothing can be read. A weight that could not be read is not taken as 1.
+TEST(RankingTest, FailedReadIsAnErrorWhereverItFalls) {
+  SampleIndex index(kIxWordIndex, kIxParamRelevanceMode1);
+  index.Add(RandomRecords(3, 400, 60, 3000));
+  const std::string terms = ShortForm("w1 w2 w3");
+  const Hits expected = Rank(index, "w1 w2 w3");
+  int failures = 0;
+  for (int failAt = 0;; ++failAt) {
+    index.Reopen();
+    int reads = 0;
+    int32_t status = kIxOk;
+    ::QueryVectorBaseT* hits = nullptr;
+    {
+      const FileFaults faults(
+          [&](std::string_view call) { return call == "pread" && reads++ >= failAt; });
+      hits = ixProcessQuery(index.Manager(), terms.c_str(), nullptr, &status);
+    }
+    if (reads <= failAt) break;
+    if (status < 0) {
+      ++failures;
+      EXPECT_EQ(hits, nullptr);
+    } else {
+      EXPECT_EQ(TakeHits(hits), expected) << failAt;
+    }
+  }
+  EXPECT_GT(failures, 1);
 }
 
 }  // namespace
