@@ -1,5 +1,7 @@
 // Embedded indexes that a stranger made. Each must end in the right answer or in a plain error.
 
+#include <map>
+
 #include "tests/indexing/command_test.h"
 
 namespace quelvix {
@@ -107,6 +109,46 @@ TEST_F(CraftedIndexTest, ACopiedIdentifierDoesNotAnswerForTheOtherDocument) {
   ExpectRightAnswerOrError(Craft(streams, victimModId_));
   EXPECT_THAT(Find({"secret", victim_}), ElementsAre("1 index"));
   ExpectRightAnswerOrError(Craft(streams, victimModId_));
+}
+
+TEST_F(CraftedIndexTest, AHostileDocumentIsSearchedWithoutWritingElsewhere) {
+  const std::string within = TestPdf({"secret within"}).Bytes();
+  std::string nested = within;
+  for (int level = 0; level < 12; ++level) nested = TestPdf().Attach("../x.pdf", nested).Bytes();
+  TestPdf pdf({"public", "secret"});
+  // Two bookmarks that lead to each other, as the two objects after this one.
+  const int ring = std::stoi(pdf.AddObject("null")) + 1;
+  const std::string first = std::to_string(ring) + " 0 R";
+  pdf.AddObject("<< /Title (first) /Next " + std::to_string(ring + 1) + " 0 R >>");
+  pdf.AddObject("<< /Title (secret second) /Next " + first + " >>");
+  const std::string garbage = pdf.AddStream(std::string(64, '\xFF'));
+  const fs::path crafted =
+      pdf.Attach("../x.pdf", within)
+          .Attach("../x.pdf", nested)
+          .Catalog("/Outlines << /First " + first + " >>")
+          .Catalog("/PieceInfo << /SearchIndex << /ModID (../../../../x) /PDXFile " + garbage +
+                   " /IndexFile " + garbage + " /Index1File " + garbage + " >> >>")
+          .Write(PathOf("docs/crafted.pdf"));
+
+  const auto everythingElse = [this] {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : harness::ListTree(PathOf(""))) {
+      if (!name.starts_with("cache") && !name.starts_with("tmp")) {
+        files[name] = fs::is_directory(PathOf(name)) ? "" : ReadFile(PathOf(name));
+      }
+    }
+    return files;
+  };
+  const std::map<std::string, std::string> before = everythingElse();
+  for (int round = 0; round < 2; ++round) {
+    const harness::Outcome outcome =
+        harness::RunPlenavo({"search", "--in", "text,bookmarks,attachments", "secret", crafted});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, crafted.string() + ":bookmarks:secret second\n" + crafted.string() +
+                               ":2:secret\n" + crafted.string() + "!x.pdf:1:secret within\n");
+  }
+  EXPECT_EQ(everythingElse(), before);
+  EXPECT_THAT(harness::ListTree(PathOf("tmp")), IsEmpty());
 }
 
 }  // namespace
