@@ -220,6 +220,31 @@ TEST_F(IndexerTest, CancelEndsTheSessionWithinAFewTransfers) {
   EXPECT_GT(cancelled, 5);
 }
 
+// Cancelled before its partition is made, the end leaves the session to the caller and the index
+// as it was.
+TEST_F(IndexerTest, CancelledEndOfSessionAddsNothing) {
+  TestIndex index(folder_);
+  index.Add({"old"});
+  const std::string before = Contents(index);
+  ::IndexerT* indexer = index.Feed(RandomRecords(1, 50, 400, 5000));
+  int32_t status = kIxOk;
+  int transfersAfter = -1;
+  {
+    const FileFaults canceller([&](std::string_view call) {
+      if (call != "pread" && call != "pwrite") return false;
+      if (transfersAfter++ < 0) std::atomic_ref(status).store(-1);
+      return false;
+    });
+    ixEndIndexingSession(index.Manager(), indexer, nullptr, 100, &status);
+  }
+  EXPECT_EQ(status, -1);
+  EXPECT_LE(transfersAfter, 12);
+  ixAbortIndexingSession(indexer);
+  index.Reopen();
+  EXPECT_EQ(Contents(index), before);
+  EXPECT_THAT(folder_.TemporaryFiles(), IsEmpty());
+}
+
 TEST_F(IndexerTest, SessionWhoseFilesWereClosedByForceFailsAndCanBeAborted) {
   TestIndex index(folder_);
   ::IndexerT* indexer = index.Feed({"a", "b"});
