@@ -95,6 +95,11 @@ class Model {
     return index + 1;
   }
 
+  // As an optimisation does, which numbers the survivors afresh.
+  void DropDeleted() {
+    std::erase_if(records_, [](const ModelRecord& record) { return record.deleted; });
+  }
+
   ModelQuery NewQuery(int depth) {
     switch (Below(depth == 0 ? 4 : 14)) {
       case 0: return Wildcard();
@@ -342,6 +347,14 @@ TEST_P(ModelTest, SmallPartitionsWithDeletions) {
 
   for (int i = 0; i < 10; ++i) index.Delete({model.DeleteAny()});
   index.Reopen();
+  Compare(model, index, 500);
+
+  Call(ixOptimizeIndex, index.Manager(), 3);
+  Call(ixEndOptimization, index.Manager(), index.Folder().Path("merged").c_str(),
+       kIxDeleteMergedPartitions);
+  model.DropDeleted();
+  index.Reopen();
+  EXPECT_EQ(ixGetNumberOfUnoptimizedInsertions(index.Manager()), 0);
   Compare(model, index, 500);
 }
 
