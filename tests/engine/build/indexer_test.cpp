@@ -129,6 +129,24 @@ TEST_F(IndexerTest, DataAndIdentifiersOfEveryLayoutSurviveReopening) {
   }
 }
 
+// The record data end the partition, after their table of where each record's data start.
+TEST_F(IndexerTest, RecordDataOffsetsAreWideUnlessNarrowOnesAreAsked) {
+  const std::pair<std::vector<uint32_t>, const char*> kCases[] = {
+      {{}, "0000000000000000 0000000000000002 0000000000000003"},
+      {{kIxParamRecordDataOffsets64}, "0000000000000000 0000000000000002 0000000000000003"},
+      {{kIxParamRecordDataOffsets32}, "00000000 00000002 00000003"},
+  };
+  for (const auto& [choice, table] : kCases) {
+    std::vector<uint32_t> params = {kIxParamSingleFile, kIxParamVariableRecordData};
+    params.insert(params.end(), choice.begin(), choice.end());
+    TestIndex index(folder_, {.params = params});
+    index.Add({"ab", "c"});
+    const Bytes expected = Joined({Hex(table), Hex("616263")});
+    const Bytes body = Body(index);
+    EXPECT_EQ(Bytes(body.end() - std::ssize(expected), body.end()), expected) << table;
+  }
+}
+
 TEST_F(IndexerTest, EachRecordNeedsOneDatumAndOneIdentifier) {
   TestIndex index(folder_,
                   {.params = {kIxParamFixedRecordData, kIxParamVariableRecordId}, .fixedSize = 2});
