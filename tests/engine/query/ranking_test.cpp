@@ -211,13 +211,13 @@ TEST(RankingTest, FailedReadIsAnErrorWhereverItFalls) {
           [&](std::string_view call) { return call == "pread" && reads++ >= failAt; });
       hits = ixProcessQuery(index.Manager(), terms.c_str(), nullptr, &status);
     }
-    if (reads <= failAt) break;
     if (status < 0) {
       ++failures;
       EXPECT_EQ(hits, nullptr);
     } else {
       EXPECT_EQ(TakeHits(hits), expected) << failAt;
     }
+    if (reads <= failAt) break;
   }
   EXPECT_GT(failures, 1);
 }
