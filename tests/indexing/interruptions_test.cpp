@@ -99,6 +99,20 @@ TEST_F(InterruptionsTest, AFullDiskCostsASearchOnlyItsCacheFile) {
   EXPECT_THAT(Find({"needle", pdf_}), FoundIn("cache"));
 }
 
+TEST_F(InterruptionsTest, AFullDiskLeavesNoPartOfAnEmbeddedIndexToAnswerLater) {
+  Embedded(pdf_);
+  for (rlim_t bytes = 256;; bytes += bytes / 2) {
+    SCOPED_TRACE(bytes);
+    fs::remove_all(cache_);
+    const Outcome outcome = RunWithFilesUpTo(bytes, {"search", "--json", "needle", pdf_});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    ASSERT_THAT(outcome.out, testing::ContainsRegex(R"("page":3,.*\n.*"page":30,)"));
+    EXPECT_THAT(harness::ListTree(PathOf("tmp")), IsEmpty());
+    if (outcome.out.find(R"("source":"index")") != std::string::npos) break;
+    EXPECT_THAT(Find({"needle", pdf_}), FoundIn("index"));
+  }
+}
+
 TEST_F(InterruptionsTest, EightSearchesAtOnceAllAnswer) {
   const std::string plainLine = pdf_.string() + ":2\n";
   const std::string embeddedLine = Embedded(WriteFile("docs/b.pdf", original_)).string() + ":2\n";
