@@ -135,6 +135,7 @@ bool IndexCompressorT::CopyDataToDataFile(uint32_t* progress, uint32_t target, S
       PrintDiagnostic("\nRecord Info Table 2: %d", partition_->GetPosition());
     }
   }
+  status.Checkpoint();  // A cancel during the last copy must not pass for a finished partition.
   return true;
 }
 
