@@ -59,10 +59,21 @@ void ZephrelRecordDeleterT::UnDeleteRecordNums(std::span<const uint32_t> records
   for (const uint32_t record : records) UnDeleteRecordNum(record);
 }
 
-uint32_t ZephrelRecordDeleterT::GetDeletedRecordCount(uint32_t from, uint64_t to) const {
+uint32_t ZephrelRecordDeleterT::CountNearRecords(uint64_t from, uint64_t to) const {
   uint32_t count = 0;
-  const uint64_t nearEnd = std::min<uint64_t>(to, bits_.size() * kWordBits);
-  for (uint32_t record = from; record < nearEnd; ++record) count += IsRecordDeleted(record);
+  // A word at a time, since a damaged header can claim a partition of millions of records.
+  for (uint64_t record = from; record < to;) {
+    const uint64_t wordEnd = std::min(record - record % kWordBits + kWordBits, to);
+    uint64_t bits = bits_[record / kWordBits] >> record % kWordBits;
+    if (wordEnd - record < kWordBits) bits &= (uint64_t{1} << (wordEnd - record)) - 1;
+    count += std::popcount(bits);
+    record = wordEnd;
+  }
+  return count;
+}
+
+uint32_t ZephrelRecordDeleterT::GetDeletedRecordCount(uint32_t from, uint64_t to) const {
+  uint32_t count = CountNearRecords(from, std::min<uint64_t>(to, bits_.size() * kWordBits));
   for (auto far = farRecords_.lower_bound(from); far != farRecords_.end() && *far < to; ++far) {
     ++count;
   }

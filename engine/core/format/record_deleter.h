@@ -56,6 +56,7 @@ class ZephrelRecordDeleterT {
   static constexpr uint32_t kFirstFarRecord = 1 << 26;
 
   static uint64_t BitOf(uint32_t record) { return uint64_t{1} << record % kWordBits; }
+  uint32_t CountNearRecords(uint64_t from, uint64_t to) const;
 
   std::vector<uint64_t> bits_;
   std::set<uint32_t> farRecords_;

@@ -16,7 +16,10 @@ TEST(DeletedRecordsTest, CompactionClosesTheGapsOfASpan) {
   EXPECT_FALSE(deleted.Changed());
   deleted.DeleteRecordNums(std::vector<uint32_t>{3, 10, 10, 50, 51, 64, kFar, 0xFFFFFFFF});
   EXPECT_EQ(deleted.GetDeletedRecordCount(10, 51), 2);
+  EXPECT_EQ(deleted.GetDeletedRecordCount(11, 50), 0);
+  EXPECT_EQ(deleted.GetDeletedRecordCount(3, 65), 5);
   EXPECT_EQ(deleted.GetDeletedRecordCount(64, 0xFFFFFFFF), 2);
+  EXPECT_EQ(deleted.GetDeletedRecordCount(0, 0xFFFFFFFF), 6);
   deleted.CompactDeletedRecordNumbers(10, 50);
   EXPECT_THAT(deleted.DeletedRecords(), ElementsAre(3, 49, 62, kFar - 2, 0xFFFFFFFD));
   EXPECT_FALSE(deleted.IsRecordDeleted(64));
