@@ -221,7 +221,7 @@ void ixReloadIndex(IndexManagerT* manager, int32_t* status);
 void ixCloseIndex(IndexManagerT* manager, int32_t* status);
 
 // Sets what is put before the name of each partition of a distributed index: a folder with its
-// final separator. Accepts a null manager.
+// final separator. Accepts a null manager, and a null folder for none.
 void ixSetBaseDistributedIndexDirectory(IndexManagerT* manager, const char* directory,
                                         int32_t* status);
 

@@ -64,7 +64,8 @@ void ixCloseIndex(IndexManagerT* manager, int32_t* status) {
 void ixSetBaseDistributedIndexDirectory(IndexManagerT* manager, const char* directory,
                                         int32_t* status) {
   Guard(status, [&] {
-    if (manager) manager->SetBaseDirectory(directory);
+    // A null folder is no folder: the partitions' names stand as they are.
+    if (manager) manager->SetBaseDirectory(directory ? directory : "");
   });
 }
 

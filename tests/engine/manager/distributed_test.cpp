@@ -93,6 +93,11 @@ TEST_F(DistributedTest, NameThatLeadsOutOfTheBaseDirectoryIsRefused) {
   }
 }
 
+TEST_F(DistributedTest, NullBaseDirectoryIsNone) {
+  const char* const none = nullptr;
+  EXPECT_EQ(StatusOf(ixSetBaseDistributedIndexDirectory, index_.Manager(), none), kIxOk);
+}
+
 TEST_F(DistributedTest, PartitionCanBeMovedToAnotherFile) {
   index_.Add({"a", "a"});
   index_.Add({"b"});
