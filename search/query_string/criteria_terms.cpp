@@ -55,7 +55,7 @@ std::string CreateNumberQuery(std::string_view tag, SearchCriteriaOpType op, uin
   const std::string range = RangeOf(op, value, lowerBound, upperBound);
   if (tag.empty() || range.empty()) return {};
   // The engine's conversion would read a digit or a '#' in a field's name as part of the syntax.
-  return NegatedIfAsked("#" + GetHexTag(tag) + "." + range + "#", op);
+  return NegatedIfAsked(std::string(kNumberSectionStart) + GetHexTag(tag) + "." + range + "#", op);
 }
 
 std::string CreateDateCriteriaQuery(std::string_view tag, SearchCriteriaOpType op,

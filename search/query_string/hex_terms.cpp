@@ -72,7 +72,7 @@ std::string CutLongTerms(std::string_view query) {
     fitted += query.substr(0, at);
     query.remove_prefix(at);
     const std::string_view term = query.substr(0, query.find_first_not_of(kTermCharacters));
-    const bool namesNumberField = fitted.ends_with('#');
+    const bool namesNumberField = fitted.ends_with(kNumberSectionStart);
     fitted += term.size() <= kMaxTermLength || namesNumberField ? std::string(term) : Cut(term);
     query.remove_prefix(term.size());
   }

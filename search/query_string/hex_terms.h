@@ -11,6 +11,9 @@
 namespace quelvix {
 
 inline constexpr char kWildcard = '*';
+// Opens a number section. The engine measures a term up to its first blank, so the blank keeps a
+// field's name, which may be longer in digits than a term can be, out of that measure.
+inline constexpr std::string_view kNumberSectionStart = "# ";
 
 constexpr char GetLowerHexChar(uint8_t byte) { return "0123456789ABCDEF"[byte % 16]; }
 constexpr char GetHigherHexChar(uint8_t byte) { return GetLowerHexChar(byte / 16); }

@@ -92,8 +92,8 @@ TEST_F(QueryStringTest, CriteriaFollowTheWords) {
   _t_SrchQueryDataPriv query = Query(kMatchPhrase, 0);
   query.criteria = criteria;
   query.criteriaCount = std::size(criteria);
-  EXPECT_EQ(ShapeOf("a", query),
-            "(\"a\") & #" + GetHexTag("ZORL_ModDate") + ".10958 - 100000# & #0x4E.2 - 1073741828#");
+  EXPECT_EQ(ShapeOf("a", query), "(\"a\") & # " + GetHexTag("ZORL_ModDate") +
+                                     ".10958 - 100000# & # 0x4E.2 - 1073741828#");
 }
 
 TEST_F(QueryStringTest, EscapesOnlyOnRequest) {
@@ -224,6 +224,8 @@ TEST_P(QueryAnswerTest, FindsTheStemsOfWordsWithDiacritics) {
 
 TEST_P(QueryAnswerTest, CriteriaSelectRecords) {
   const std::string oddName = "Q1 #w:5";
+  // Longer than a term of the engine's query language can be written in digits.
+  const std::string longName(200, 'n');
   IndexRecords(3, [&](KeyWriter& writer, size_t i) {
     writer.IndexFileName(W(std::array{"Intro.pdf", "intro-2.pdf", "other.pdf"}[i]));
     IndexText(writer, std::array{"Brian Ripley", "Ripley", "Venables"}[i],
@@ -231,6 +233,7 @@ TEST_P(QueryAnswerTest, CriteriaSelectRecords) {
     IndexText(writer, i == 2 ? "Ripley" : "Preface", {'B', "", "TAG_H1"});
     writer.IndexNumber(GetFieldTag(kInfoModDate), 10956 + i);
     writer.IndexNumber(oddName, kNumberBias + i - 1);
+    writer.IndexNumber(longName, kNumberBias + i - 1);
   });
   const auto found = [this](_t_SearchCriteria criterion, uint32_t options = 0) {
     _t_SrchQueryDataPriv query = Query(kMatchPhrase, options);
@@ -242,6 +245,7 @@ TEST_P(QueryAnswerTest, CriteriaSelectRecords) {
   const CHXText intro = CHXText::FromUtf8("Intro");
   const CHXText heading = CHXText::FromUtf8("H1");
   const CHXText field = CHXText::FromUtf8(oddName);
+  const CHXText longField = CHXText::FromUtf8(longName);
   EXPECT_EQ(found({kCriterionAuthor, nullptr, kOperatorIs, kDataText, {ripley.get()}}), "12");
   EXPECT_EQ(found({kCriterionAuthor, nullptr, kOperatorIsNot, kDataText, {ripley.get()}}), "3");
   EXPECT_EQ(found({kCriterionBookmarks, nullptr, kOperatorIs, kDataText, {ripley.get()}}), "3");
@@ -256,6 +260,8 @@ TEST_P(QueryAnswerTest, CriteriaSelectRecords) {
     EXPECT_EQ(found({kCriterionModDate, nullptr, op, kDataDate, {.date = {2000, 1, 1}}}),
               expected[op]);
     EXPECT_EQ(found({kCriterionCustomField, field.get(), op, kDataNumber, {.number = 0}}),
+              expected[op]);
+    EXPECT_EQ(found({kCriterionCustomField, longField.get(), op, kDataNumber, {.number = 0}}),
               expected[op]);
   }
 }
