@@ -173,10 +173,6 @@ void CEmbedIndexMainKVXDialog::StartEmbeddingProcess(bool isUpdate) {
   if (!ValidateDocumentForEmbedding(doc, isUpdate, viewerDoc)) return;
   const CHXPathName path = CHXPathName::OfFile(host::FileOfDocument(doc));
   if (!path || !gpCEmbedIndexObj) return;
-
-  // Saving the whole file drops the old index's streams, which an appended change would keep.
-  const auto save = [doc] { host::SaveDocument(doc, kSaveWhole | kSaveCollectGarbage); };
-  if (isUpdate && Guarded(save) != 0) return CAlert::Error(IDS_ERROR_CANT_UPDATE_GENERIC);
   if (!StartJob(path)) return ShowFailure();
   EnableButtons(Status::kUnknown, {.stop = true});
 }
@@ -207,8 +203,9 @@ bool CEmbedIndexMainKVXDialog::RemoveEmbeddedIndex(bool isUpdate) const {
   return true;
 }
 
-void CEmbedIndexMainKVXDialog::UpdateEmbeddedIndex() {
-  if (RemoveEmbeddedIndex(true)) StartEmbeddingProcess(true);
-}
+// The old index stays until the job saves the new one in its place: removing it first would
+// have to be saved before the job reads the file, and a stopped or failed job would then leave
+// the file with no index at all.
+void CEmbedIndexMainKVXDialog::UpdateEmbeddedIndex() { StartEmbeddingProcess(true); }
 
 }  // namespace quelvix

@@ -93,17 +93,31 @@ TEST_F(EmbedDialogTest, EmbedsUpdatesAndRemovesAnIndex) {
   EXPECT_THAT(SourceOfHits(), HasSubstr("\"pages\""));
 }
 
-TEST_F(EmbedDialogTest, OnlyStopEndsAJobAndLeavesTheFileAsItWas) {
-  const std::string before = harness::ReadFile(TestPdf({"tide", "moon"}).Write(pdf_));
-  // However fast the job is, it waits between two steps for the user to have a turn.
-  static std::atomic<bool> mayGoOn = false;
-  const auto holdJob = [](void*) {
+class HeldEmbedDialogTest : public EmbedDialogTest {
+ protected:
+  // However fast a job is, from now on it waits while indexing for the user to have a turn.
+  static void HoldJobs() {
+    mayGoOn = false;
+    host::AddIdleProc(HoldJob, nullptr, 0);
+  }
+
+  static void LetJobGoOn() {
+    OnGtkThread([] { mayGoOn = true; });
+  }
+
+ private:
+  static void HoldJob(void*) {
     if (plenavo::FrontDialog() && ItemNamed("M001").Text() == "Indexing...") {
       plenavo::WaitUntil([] { return mayGoOn.load(); });
     }
-  };
-  host::AddIdleProc(holdJob, nullptr, 0);
+  }
 
+  static inline std::atomic<bool> mayGoOn = false;
+};
+
+TEST_F(HeldEmbedDialogTest, OnlyStopEndsAJobAndLeavesTheFileAsItWas) {
+  const std::string before = harness::ReadFile(TestPdf({"tide", "moon"}).Write(pdf_));
+  HoldJobs();
   Manage([&] {
     user_.Click("[Embed Index...]");
     user_.Sees({"(Embed Index...)", "(Remove Index...)", "(Update Index...)", "Indexing...", "20 %",
@@ -112,11 +126,33 @@ TEST_F(EmbedDialogTest, OnlyStopEndsAJobAndLeavesTheFileAsItWas) {
     user_.Press({"Escape"});
     user_.HitCloseBox();
     user_.Click("[Stop]");
-    OnGtkThread([] { mayGoOn = true; });
+    LetJobGoOn();
     SeesNoIndex("Ready");
     user_.Click("[OK]");
   });
   EXPECT_EQ(harness::ReadFile(pdf_), before);
+}
+
+TEST_F(HeldEmbedDialogTest, StoppingAnUpdateKeepsTheOldIndex) {
+  TestPdf(std::vector<std::string>(3, "tide and moon")).Write(pdf_);
+  Manage([&] {
+    user_.Click("[Embed Index...]");
+    SeesIndex(kValidIndex, "Index has been embedded.");
+    user_.Click("[OK]");
+  });
+  const std::string before = harness::ReadFile(pdf_);
+
+  HoldJobs();
+  Manage([&] {
+    user_.Click("[Update Index...]");
+    user_.Sees({"Indexing...", "[Stop]*"});
+    user_.Click("[Stop]");
+    LetJobGoOn();
+    SeesIndex(kValidIndex, "Ready");
+    user_.Click("[OK]");
+  });
+  EXPECT_EQ(harness::ReadFile(pdf_), before);
+  EXPECT_THAT(SourceOfHits(), HasSubstr("\"index\""));
 }
 
 TEST_F(EmbedDialogTest, UpdatesAStaleIndex) {
