@@ -32,12 +32,13 @@ DIALOG_SUITES(DEFINE_ACCESSOR)
 void AcquireKVXSuitesFromCPlenKVXDialog() {
   if (gKVXSuitesAcquired) return;
   host::ServeDialogSuites();
+  // Without the access object the next accessor call tries again.
   if (const MWSuiteAccess* const access = host::SuiteAccess()) {
     for (const SuiteInfo& suite : g_SuitesInfoArray) {
       if (!suite.global) access->acquire(suite.id.name, suite.id.version, &suite.global);
     }
+    gKVXSuitesAcquired = true;
   }
-  gKVXSuitesAcquired = true;
   host::Listen(host::kDialogSuitesWillGo, ReleaseKVXSuites);
   host::DidAcquireDialogSuites();
 }
