@@ -41,7 +41,9 @@ size_t SelectionTree::CountOperandsThrough(RecWrdT end) const {
 }
 
 void SelectionTree::HeapDeleteAllVectors() {
-  while (const VectorPtr smallest{GetSmallestVector()}) HeapDeleteLastKey();
+  for (QueryVectorBaseT* operand : operands_) {
+    const VectorPtr owned{operand};
+  }
   InitHeap();
 }
 

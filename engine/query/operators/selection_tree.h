@@ -26,14 +26,18 @@ class SelectionTree {
   }
   // Finds the new winner after the smallest vector has advanced.
   void HeapReInsertKey() { Replay(operands_[winner_.operand]->Place().Order()); }
-  // Takes the smallest vector out of the tournament.
-  void HeapDeleteLastKey() { Replay(kOut); }
-  // For a caller who has handed its operands over: destroys those that are still taking part.
+  // Takes the smallest vector out of the tournament, and out of the operands that the tree holds.
+  void HeapDeleteLastKey() {
+    if (winner_.order != kOut) operands_[winner_.operand] = nullptr;
+    Replay(kOut);
+  }
+  // For a caller who has handed its operands over, also while loading them: destroys those that the
+  // tree still holds, with or without hits.
   void HeapDeleteAllVectors();
 
  protected:
   const std::vector<QueryVectorBaseT*>& Operands() const { return operands_; }
-  // Null when fewer were loaded.
+  // Null when fewer were loaded, or when it has been taken out.
   QueryVectorBaseT* Operand(size_t i) const {
     return i < operands_.size() ? operands_[i] : nullptr;
   }

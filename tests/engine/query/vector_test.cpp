@@ -118,5 +118,43 @@ TEST(VectorTest, PairingXorKeepsTheSurplusOfASharedRecord) {
   EXPECT_EQ(places, (std::vector<RecWrdT>{{1, 1}, {2, 2}, {2, 3}, {3, 1}}));
 }
 
+// A vector of at most one hit that counts its destruction.
+class TrackedVector final : public QueryVectorBaseT {
+ public:
+  TrackedVector(bool withHit, int& destroyed)
+      : QueryVectorBaseT(Kind::kUncompressed), destroyed_(destroyed) {
+    hit_ = {1, 1};
+    recordCount_ = hitCount_ = entryCount_ = withHit ? 1 : 0;
+  }
+  ~TrackedVector() override { ++destroyed_; }
+  bool NextHit() override { return false; }
+  bool NextHit(RecWrdT) override { return false; }
+
+ private:
+  int& destroyed_;
+};
+
+TEST(VectorTest, ProcessorDestroysTheOperandsThatItStillHolds) {
+  int destroyed = 0;
+  QueryProcessorT processor;
+  // Loading fails after two operands, one of them empty.
+  processor.InitHeap();
+  for (const bool withHit : {true, false}) {
+    processor.ProcessVector(new TrackedVector(withHit, destroyed));
+  }
+  processor.ProcessVector(nullptr);
+  processor.HeapDeleteAllVectors();
+  EXPECT_EQ(destroyed, 2);
+
+  TrackedVector takenOut(true, destroyed);
+  processor.InitHeap();
+  processor.ProcessVector(&takenOut);
+  processor.ProcessVector(new TrackedVector(false, destroyed));
+  processor.HeapStart();
+  processor.HeapDeleteLastKey();
+  processor.HeapDeleteAllVectors();
+  EXPECT_EQ(destroyed, 3);
+}
+
 }  // namespace
 }  // namespace zephrel
