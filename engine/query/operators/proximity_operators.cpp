@@ -20,7 +20,8 @@ ResultPtr QueryProcessorT::ProcessProximity(uint32_t distance) {
   ResultPtr result = NewResult();
   const QueryVectorBaseT* owed = nullptr;
   while (true) {
-    const bool secondLeads = *Operand(0) > *Operand(1);
+    // On a shared place the first list leads.
+    const bool secondLeads = Operand(1)->Place() < Operand(0)->Place();
     QueryVectorBaseT& earlier = *Operand(secondLeads ? 1 : 0);
     QueryVectorBaseT& later = *Operand(secondLeads ? 0 : 1);
     const RecWrdT place = earlier.Place();
