@@ -104,6 +104,8 @@ void SearchClient::OnProgress(const SearchProgress& progress) {
 void SearchClient::OnSkipped(Path& path) {
   // Nobody expects to search an attachment that does not claim to be a PDF.
   if (!path.Local() && !HasExtension(path, ".pdf")) return;
+  // A copy: finding the document's fault asks the host again, which replaces the last reason.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::string lastReason = LastErrorReason();
   Complain(NameOf(path), DocumentFault(path).value_or("could not be searched: " + lastReason));
 }

@@ -21,7 +21,7 @@ constexpr char16_t kReplacement = 0xFFFD;
 // PDFDocEncoding is ISO 8859-1 but for two ranges.
 constexpr std::array<char16_t, 256> kPdfDocUnits = [] {
   std::array<char16_t, 256> units{};
-  for (char16_t byte = 0; byte < units.size(); ++byte) units[byte] = byte;
+  for (size_t byte = 0; byte < units.size(); ++byte) units[byte] = static_cast<char16_t>(byte);
   std::ranges::copy(std::u16string_view(u"˘ˇˆ˙˝˛˚˜"), &units[0x18]);
   std::ranges::copy(std::u16string_view(u"•†‡…—–ƒ⁄‹›−‰„“”‘’‚™ﬁﬂŁŒŠŸŽıłœšž\uFFFD€"), &units[0x80]);
   return units;

@@ -87,7 +87,7 @@ std::string DIPathOf(const Path& path, const Path* base) {
 
 // Answers the base name.
 std::string SplitName(const Path& path, std::span<const char* const> known, char** extension) {
-  const std::string name = path.Name();
+  std::string name = path.Name();
   const size_t dot = name.rfind('.');
   *extension = nullptr;
   if (dot == std::string::npos) return name;

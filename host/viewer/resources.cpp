@@ -12,6 +12,7 @@
 #include "host/viewer/suites.h"
 
 // One of the callbacks that a module with resources exports, or null.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a type cannot stand in parentheses.
 #define CALLBACK_OF(module, name) reinterpret_cast<decltype(name)*>(dlsym(module, #name))
 
 KtzResource KtzFindResource(void* module, uint32_t id, const char* type, const char* name) {

@@ -13,10 +13,10 @@ namespace {
 // `order` is that of the document's value against the criterion's.
 bool Satisfies(std::strong_ordering order, SearchCriteriaOpType op) {
   switch (op) {
-    case kOperatorIs: return order == 0;
-    case kOperatorIsNot: return order != 0;
-    case kOperatorBefore: return order < 0;
-    case kOperatorAfter: return order > 0;
+    case kOperatorIs: return std::is_eq(order);
+    case kOperatorIsNot: return std::is_neq(order);
+    case kOperatorBefore: return std::is_lt(order);
+    case kOperatorAfter: return std::is_gt(order);
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #include "search/query_string/hex_terms.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/zephrel.h"
 
@@ -37,7 +38,8 @@ std::string GetHexTag(std::string_view tag) {
 std::string ConvertQuery(const std::string& text) {
   std::string converted(4 * text.size() + 2, '\0');
   ixConvertQuery(text.c_str(), converted.data());
-  return converted.c_str();
+  converted.resize(std::strlen(converted.c_str()));
+  return converted;
 }
 
 void AppendCharacter(std::string& text, char16_t unit, Escaping escaping) {

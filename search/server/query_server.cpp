@@ -24,6 +24,7 @@ namespace {
 std::vector<CHXPathName> PathsOf(const HXPathName* paths, const HXFileSys* fileSystems,
                                  int32_t count) {
   std::vector<CHXPathName> result;
+  result.reserve(std::max(count, 0));
   for (int32_t i = 0; i < count; ++i) {
     result.emplace_back(paths[i], fileSystems ? fileSystems[i] : nullptr);
   }

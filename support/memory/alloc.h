@@ -44,6 +44,7 @@ struct CmiAllocator {
   template <typename Other>
   CmiAllocator(const CmiAllocator<Other>& /*other*/) {}
 
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): a block of pointers is meant where T is one.
   T* allocate(size_t count) { return static_cast<T*>(CmiAlloc::Cmi_sure_calloc(count, sizeof(T))); }
   void deallocate(T* block, size_t /*count*/) { HXIfNotNullFree(block); }
 
@@ -64,6 +65,7 @@ using HostBlock = std::unique_ptr<T, HostBlockDeleter>;
 // A zero-filled block of `count` items.
 template <typename T>
 HostBlock<T> NewHostBlock(size_t count = 1) {
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): a block of pointers is meant where T is one.
   return HostBlock<T>(static_cast<T*>(HXSureCalloc(count, sizeof(T))));
 }
 

@@ -18,7 +18,10 @@ T If(bool condition, T value) {
 void RunTournament::HeapStart() {
   const size_t leaves = std::bit_ceil(runs_.size());
   nodes_.assign(2 * leaves, Node());
-  for (uint16_t run = 0; run < runs_.size(); ++run) nodes_[leaves + run] = LeafOf(run);
+  // A merge group has far fewer runs than a leaf's number can name.
+  for (size_t run = 0; run < runs_.size(); ++run) {
+    nodes_[leaves + run] = LeafOf(static_cast<uint16_t>(run));
+  }
   for (size_t node = leaves - 1; node >= kRoot; --node) {
     nodes_[node] = Play(nodes_[2 * node], nodes_[2 * node + 1]);
   }

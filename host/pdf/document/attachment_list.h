@@ -15,6 +15,7 @@ struct AttachmentPlace {
   // Of the annotation on its page or, should a key repeat, of the entry among those with that key.
   int32_t index = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the checker mistakes a defaulted comparison.
   auto operator<=>(const AttachmentPlace&) const = default;
 };
 
