@@ -141,7 +141,10 @@ TEST_F(SelectIndexTest, SaysWhyAnIndexCannotBeAddedOrSearched) {
     Add("other.pdx");
     Dismiss("The index file is incompatible with this version of Plenavo");
     Add(longName);
-    Dismiss("The index could not be loaded because the pathname is too long.…");
+    Dismiss(
+        "The index could not be loaded because the pathname is too long. Please rename this index "
+        "or move it to other location so that the total pathname is less than 224 characters, and "
+        "try opening again.");
     Add(longestName);
     Dismiss("The index for this file does not exist.…");
     user_.Sees({"[x] | First…", Row("( )", "SearchEmbdIndex", longestName)});

@@ -1,5 +1,6 @@
 // The parts of the dialog toolkit that none of the dialogs reaches.
 
+#include <list>
 #include <map>
 
 #include "host/core/errors.h"
@@ -164,6 +165,60 @@ TEST_F(ToolkitTest, ItemsBelowAResizedTextFollowIt) {
   EXPECT_THAT(topsAfter("s", false), ElementsAre(0, 30, 60, 60, 32767));
   EXPECT_THAT(topsAfter("s", true), ElementsAre(0, 30, 50, 60, 32767));
   EXPECT_THAT(topsAfter("", true), ElementsAre(0, 30, 30, 60, 32767));
+}
+
+// The host draws nothing off the screen, so these calls are added here, and each is written down.
+std::string gDrawing;
+KVXRect gScreenBounds;
+std::list<std::pair<int32_t, int32_t>> gImageSizes;
+
+void Drew(const std::string& what) { gDrawing += (gDrawing.empty() ? "" : ", ") + what; }
+
+const std::pair<int32_t, int32_t>& SizeOf(KVXImageRef image) {
+  return *reinterpret_cast<const std::pair<int32_t, int32_t>*>(image);
+}
+
+void ProvideImages() {
+  Provide(host::image::Create, [](int32_t width, int32_t height, int32_t) {
+    Drew("make " + std::to_string(width) + "x" + std::to_string(height));
+    return reinterpret_cast<KVXImageRef>(&gImageSizes.emplace_back(width, height));
+  });
+  Provide(host::image::Destroy, [](KVXImageRef) { Drew("drop"); });
+  Provide(host::image::Width, [](KVXImageRef image) { return SizeOf(image).first; });
+  Provide(host::image::Height, [](KVXImageRef image) { return SizeOf(image).second; });
+  Provide(host::image::BeginDrawing,
+          [](KVXImageRef image) { return reinterpret_cast<KVXDrawerRef>(image); });
+  Provide(host::image::EndDrawing, [](KVXImageRef) { Drew("end"); });
+  Provide(host::drawer::Bounds, [](KVXDrawerRef, KVXRect* rect) { *rect = gScreenBounds; });
+  Provide(host::drawer::Clear, [](KVXDrawerRef, const KVXRect*) { Drew("clear"); });
+  Provide(host::drawer::DrawImage, [](KVXDrawerRef, KVXImageRef image, const KVXPoint*) {
+    Drew("show " + std::to_string(SizeOf(image).first));
+  });
+}
+
+TEST_F(ToolkitTest, AnImageItemMakesItsImageAgainOnlyForANewSize) {
+  static const IKVXDrawer screen(reinterpret_cast<KVXDrawerRef>(&gScreenBounds));
+  struct Drawn : BaseKVXImageItem {
+    Drawn() : BaseKVXImageItem({}, nullptr, 0) {}
+    void Draw(IKVXDrawer drawer) override {
+      Drew(drawer.get() == screen.get() ? "draw" : "draw off");
+    }
+  };
+  ProvideImages();
+  {
+    Drawn item;
+    const auto drawnAt = [&](int32_t width) {
+      gDrawing.clear();
+      gScreenBounds = {10, 10, 10 + width, 30};
+      item.BaseDraw(screen);
+      return gDrawing;
+    };
+    EXPECT_EQ(drawnAt(100), "make 100x20, clear, draw off, end, show 100");
+    EXPECT_EQ(drawnAt(100), "clear, draw off, end, show 100");
+    EXPECT_EQ(drawnAt(50), "drop, make 50x20, clear, draw off, end, show 50");
+    gDrawing.clear();
+  }
+  EXPECT_EQ(gDrawing, "drop");
 }
 
 TEST(WindowStylesTest, EachStyleHasItsLayerAndFlags) {
