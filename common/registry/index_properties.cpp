@@ -9,7 +9,7 @@ namespace {
 constexpr int32_t kMaxWordFinderVersion = 65534;
 
 std::optional<ZamObj> DefinitionIn(const OwnedObjectFile& file) {
-  return file ? Entry(host::RootObject(file.get()), "PDX", kZamDict) : std::nullopt;
+  return file ? Entry(host::RootObject(file.get()), kDefinitionKey, kZamDict) : std::nullopt;
 }
 
 std::string BytesOf(ZamObj string) {
@@ -78,16 +78,16 @@ CIndexProperties::CIPErrorCode CIndexProperties::set(const CHXPathName& definiti
   return GuardedOr(kCorrupt, [&] {
     const std::optional<ZamObj> dict = DefinitionIn(file);
     if (!dict) return kCorrupt;
-    SetFromDictIfKnown(dict, "Title", title);
-    SetFromDictIfKnown(dict, "Description", description);
-    SetFromDictIfKnown(dict, "LastUpdated", lastUpdated);
-    SetFromDictIfKnown(dict, "Created", created);
-    const std::optional<ZamObj> options = Entry(dict, "Options", kZamDict);
+    SetFromDictIfKnown(dict, kTitleKey, title);
+    SetFromDictIfKnown(dict, kDescriptionKey, description);
+    SetFromDictIfKnown(dict, kLastUpdatedKey, lastUpdated);
+    SetFromDictIfKnown(dict, kCreatedKey, created);
+    const std::optional<ZamObj> options = Entry(dict, kOptionsKey, kZamDict);
     SetFromDictIfKnown(options, "Tags", tags);
     SetFromDictIfKnown(options, "XMPFields", xmpFields);
     SetCustomFieldsFromDictIfKnown(options, customFields);
-    SetFromDictIfKnown(dict, "NumDocs", documentCount);
-    SetFromDictIfKnown(dict, "NumAttachments", attachmentCount);
+    SetFromDictIfKnown(dict, kDocumentCountKey, documentCount);
+    SetFromDictIfKnown(dict, kAttachmentCountKey, attachmentCount);
     return kLoaded;
   });
 }
@@ -130,20 +130,20 @@ OwnedObjectFile CIndexProperties::OpenZamIndex(const CHXPathName& definition) {
 IndexSearchSettings CIndexProperties::GetSearchSettings(const CHXPathName& definition) {
   const OwnedObjectFile file = OpenZamIndex(definition);
   const std::optional<ZamObj> dict = DefinitionIn(file);
-  const std::optional<ZamObj> options = Entry(dict, "Options", kZamDict);
+  const std::optional<ZamObj> options = Entry(dict, kOptionsKey, kZamDict);
 
   IndexSearchSettings settings;
   bool isSilent = false;
   int32_t version = 0;
   SetFromDictIfKnown(options, "PageLevel", settings.pageLevel);
-  SetFromDictIfKnown(options, "NoModifiedDocMsg", isSilent);
-  SetFromDictIfKnown(dict, "NumDummyWords", settings.dummyWords);
-  SetFromDictIfKnown(dict, "WordyVersion", version);
+  SetFromDictIfKnown(options, kNoChangedDocumentsNoteKey, isSilent);
+  SetFromDictIfKnown(dict, kDummyWordsKey, settings.dummyWords);
+  SetFromDictIfKnown(dict, kWordFinderVersionKey, version);
   settings.warnForChangedDocs = !isSilent;
   if (version > 0 && version <= kMaxWordFinderVersion) {
     settings.wordFinderVersion = static_cast<uint16_t>(version);
   }
-  if (const auto locale = Entry(dict, "StemmingLocale", kZamString)) {
+  if (const auto locale = Entry(dict, kStemmingLocaleKey, kZamString)) {
     settings.stemmingLocale = BytesOf(*locale);
   }
   return settings;

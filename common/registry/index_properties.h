@@ -17,6 +17,21 @@ namespace quelvix {
 
 inline constexpr char kDefinitionHeaderPrefix[] = "%PDX-";
 
+// The keys that the embedding build writes and the reader reads back. The catalog holds the
+// definition under kDefinitionKey, and the definition holds its options under kOptionsKey.
+inline constexpr char kDefinitionKey[] = "PDX";
+inline constexpr char kOptionsKey[] = "Options";
+inline constexpr char kTitleKey[] = "Title";
+inline constexpr char kDescriptionKey[] = "Description";
+inline constexpr char kCreatedKey[] = "Created";
+inline constexpr char kLastUpdatedKey[] = "LastUpdated";
+inline constexpr char kDocumentCountKey[] = "NumDocs";
+inline constexpr char kAttachmentCountKey[] = "NumAttachments";
+inline constexpr char kDummyWordsKey[] = "NumDummyWords";
+inline constexpr char kStemmingLocaleKey[] = "StemmingLocale";
+inline constexpr char kWordFinderVersionKey[] = "WordyVersion";
+inline constexpr char kNoChangedDocumentsNoteKey[] = "NoModifiedDocMsg";
+
 struct _t_CustomFields {
   CHXText name;
   SearchCriteriaDataType type = kDataText;

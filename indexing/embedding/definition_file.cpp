@@ -10,22 +10,22 @@ namespace quelvix {
 namespace {
 
 constexpr char kHeader[] = "%PDX-3.2";
-constexpr char kDefinitionKey[] = "PDX";
+constexpr char kForceRebuildKey[] = "ForceRebuild";
 constexpr uint32_t kMinFreeSpace = 10'240;
 constexpr uint16_t kWriteMode = kFileWrite | kFileCreate;
 
 void WriteGlobals(ZamDoc objects) {
   const DictWriter definition = NewDict(objects, false, 8);
   const DictWriter options = NewDict(objects, true, 6);
-  definition.PutString("Title", kEmbeddedIndexName);
-  definition.PutString("Description", "Temporary Index File created for embedding in the PDF.");
-  definition.Put("Options", options.Object());
+  definition.PutString(kTitleKey, kEmbeddedIndexName);
+  definition.PutString(kDescriptionKey, "Temporary Index File created for embedding in the PDF.");
+  definition.Put(kOptionsKey, options.Object());
   definition.Put("Folders", NewDict(objects, true, 2).Object());
-  definition.PutInteger("WordyVersion", host::WordFinderVersion(0));
-  definition.PutBoolean("ForceRebuild", false);
+  definition.PutInteger(kWordFinderVersionKey, host::WordFinderVersion(0));
+  definition.PutBoolean(kForceRebuildKey, false);
   options.PutBoolean("ExcludeNumbers", false);
   options.PutBoolean("AddDocID", false);
-  options.PutBoolean("NoModifiedDocMsg", true);
+  options.PutBoolean(kNoChangedDocumentsNoteKey, true);
   DictWriter(objects, host::RootObject(objects)).Put(kDefinitionKey, definition.Object());
 }
 
@@ -43,20 +43,20 @@ std::string CurrentDateText() {
 
 void RecordBuild(const DictWriter& definition, const CIndex::Counts& counts) {
   const std::string now = CurrentDateText();
-  if (!definition.Has("Created")) definition.PutString("Created", now);
-  definition.PutString("LastUpdated", now);
+  if (!definition.Has(kCreatedKey)) definition.PutString(kCreatedKey, now);
+  definition.PutString(kLastUpdatedKey, now);
 
   const int32_t documents = counts.filesAdded - counts.documentsSkipped;
-  definition.PutInteger("NumDocs", documents);
-  definition.PutInteger("NumAttachments", counts.attachmentsIndexed);
-  definition.PutInteger("NumDummyWords", counts.dummyWords);
+  definition.PutInteger(kDocumentCountKey, documents);
+  definition.PutInteger(kAttachmentCountKey, counts.attachmentsIndexed);
+  definition.PutInteger(kDummyWordsKey, counts.dummyWords);
 
   if (const std::optional<std::string> locale = GetStemmingLocaleString(); locale && documents) {
-    definition.PutString("StemmingLocale", *locale);
+    definition.PutString(kStemmingLocaleKey, *locale);
   } else {
-    definition.Remove("StemmingLocale");
+    definition.Remove(kStemmingLocaleKey);
   }
-  definition.Remove("ForceRebuild");
+  definition.Remove(kForceRebuildKey);
 }
 
 void WriteCompletedCopy(const CHXPathName& definition, const CIndex::Counts& counts,
