@@ -132,6 +132,7 @@ State EmbeddingJob::IndexingJobFinished() {
   return Report(kProgressDefinitionDone, State::kEmbedding);
 }
 
+// A document carries one data file, so an index that outgrew it cannot go in.
 State EmbeddingJob::EmbedTheIndexStream() {
   if (const CHXPathName secondDataFile = DataFilePath(indexFolder_, 2);
       secondDataFile.isExistingFile()) {
