@@ -63,6 +63,7 @@ CHXText LegacyTitleOf(const CHXPathName& definition) {
   const HostBlock<LegacyIndexInfo> info(
       legacy::AcquireIndexInfo(definition.get(), definition.fileSys()));
   if (!info) return {};
+  // The caller owns all that the record holds, and keeps only the title.
   const OwnedText description(info->description);
   const OwnedDate created(info->created);
   const OwnedDate lastBuilt(info->lastBuilt);
