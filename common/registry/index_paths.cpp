@@ -13,8 +13,13 @@ CHXPathName GetIndexFolderPath(const CHXPathName& definition) {
 }
 
 CHXPathName GetZephrelIndexPath(const CHXPathName& definition) {
-  CHXPathName path = GetIndexFolderPath(definition);
-  if (path) path.appendFile("index", "idx");
+  const CHXPathName folder = GetIndexFolderPath(definition);
+  return folder ? MainIndexPath(folder) : CHXPathName();
+}
+
+CHXPathName MainIndexPath(const CHXPathName& folder) {
+  CHXPathName path = folder;
+  path.appendFile("index", "idx");
   return path;
 }
 

@@ -13,6 +13,8 @@ namespace quelvix {
 // For "a/b.pdx", the folder "a/b" and the main file "a/b/index.idx".
 CHXPathName GetIndexFolderPath(const CHXPathName& definition);
 CHXPathName GetZephrelIndexPath(const CHXPathName& definition);
+// The main file in an index's folder.
+CHXPathName MainIndexPath(const CHXPathName& folder);
 
 // The bytes of a path, or of the file in that folder when a name or an extension is given.
 std::optional<std::string> GetFullPath(const CHXPathName& path, const char* name = nullptr,

@@ -1,21 +1,13 @@
 #include "indexing/builder/index_folder.h"
 
 namespace quelvix {
-namespace {
-
-CHXPathName FileIn(CHXPathName folder, const std::string& name) {
-  folder.appendFile(name.c_str());
-  return folder;
-}
-
-}  // namespace
-
-CHXPathName MainIndexPath(const CHXPathName& folder) { return FileIn(folder, "index.idx"); }
 
 std::string DataFileName(int32_t number) { return "index" + std::to_string(number) + ".idx"; }
 
 CHXPathName DataFilePath(const CHXPathName& folder, int32_t number) {
-  return FileIn(folder, DataFileName(number));
+  CHXPathName path = folder;
+  path.appendFile(DataFileName(number).c_str());
+  return path;
 }
 
 std::optional<int32_t> FreeDataFileNumber(const CHXPathName& folder) {

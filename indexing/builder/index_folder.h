@@ -1,5 +1,5 @@
-// The files of an index that has a folder of its own: the main file, and a data file for each
-// session.
+// The data files of an index that has a folder of its own, one for each session. MainIndexPath
+// names the main file beside them.
 
 #pragma once
 
@@ -12,8 +12,6 @@
 namespace quelvix {
 
 inline constexpr int32_t kMaxDataFiles = 249;
-
-CHXPathName MainIndexPath(const CHXPathName& folder);
 
 // Data files count from 1.
 std::string DataFileName(int32_t number);

@@ -2,6 +2,7 @@
 
 #include "common/documents/dictionaries.h"
 #include "common/documents/document_facts.h"
+#include "common/registry/index_paths.h"
 #include "indexing/builder/index_folder.h"
 #include "indexing/embedding/dict_writer.h"
 #include "support/files/file.h"
