@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -44,6 +45,10 @@ enum IndexFlag : uint32_t {
 
 inline constexpr uint32_t kMaxStoredRecordIdLength = 128;
 
+// The option words that every header stores. The first holds the flags; the others are 0 in a new
+// index, and are carried over as they were read.
+inline constexpr size_t kOptionWords = 40;
+
 // How one item for each record, its data or its identifier, is stored.
 struct RecordItemLayout {
   enum class Kind {
@@ -66,7 +71,7 @@ struct IndexingOptionsT {
   uint32_t indexType = 0;
   uint32_t fixedRecordDataSize = 0;
   uint32_t fixedRecordIdSize = 0;
-  std::array<uint32_t, 40> words{};  // The first holds the flags.
+  std::array<uint32_t, kOptionWords> words{};
 
   ListMode Mode() const { return static_cast<ListMode>(indexType); }
   bool Has(IndexFlag flag) const { return (words[0] & flag) != 0; }
