@@ -18,7 +18,14 @@ uint32_t HashWord(std::string_view word) {
   return hash != 0 ? hash : 1;
 }
 
-uint32_t Scatter(uint32_t hash) { return static_cast<uint32_t>(hash * 0x9E3779B97F4A7C15 >> 40); }
+// Multiplying by 2^64 over the golden ratio stirs every bit of the hash into the top ones, which
+// then choose the place in the table of terms. The table is smaller than the bits taken.
+constexpr uint64_t kGoldenMultiplier = 0x9E3779B97F4A7C15;
+constexpr uint32_t kScatteredBits = 24;
+
+uint32_t Scatter(uint32_t hash) {
+  return static_cast<uint32_t>(hash * kGoldenMultiplier >> (64 - kScatteredBits));
+}
 
 // Walks the slots that a search visits until `stop` answers true, and says whether it did.
 template <typename Stop>
