@@ -10,14 +10,14 @@
 namespace zephrel {
 namespace {
 
-std::array<char, kMaxFileNameLength + 1> gPrefix;
+std::array<char, kMaxTemporaryPrefixLength + 1> gPrefix;
 uint32_t gCounter = 0;
 
 }  // namespace
 
 void SetTemporaryPrefix(std::string_view prefix) {
   const EngineLock lock;
-  gPrefix[prefix.copy(gPrefix.data(), kMaxFileNameLength)] = '\0';
+  gPrefix[prefix.copy(gPrefix.data(), kMaxTemporaryPrefixLength)] = '\0';
 }
 
 std::string TemporaryPrefix() {

@@ -4,12 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/zephrel.h"
+
 namespace zephrel {
 
-inline constexpr size_t kMaxFileNameLength = 2047;
+// The longest prefix that the caller's buffer for it takes, with the NUL after it.
+inline constexpr size_t kMaxTemporaryPrefixLength = kIxTemporaryLocationBufferSize - 1;
 
 // The process-wide prefix of temporary file names. It is used as given, so a folder ends in its
-// separator; what exceeds kMaxFileNameLength is cut off.
+// separator; what exceeds kMaxTemporaryPrefixLength is cut off.
 void SetTemporaryPrefix(std::string_view prefix);
 std::string TemporaryPrefix();
 
