@@ -21,16 +21,9 @@ struct Listeners {
 
 Listeners& TheListeners() { return Lasting<Listeners>(); }
 
-template <typename Procedure, typename... Arguments>
-void CallEach(const Subscriptions& listeners, Arguments... arguments) {
-  for (const Subscription& listener : Subscriptions(listeners)) {
-    Try([&] { reinterpret_cast<Procedure>(listener.procedure)(arguments..., listener.data); });
-  }
-}
-
 }  // namespace
 
-std::vector<Subscription> ListenersOf(int32_t notification) {
+const std::vector<Subscription>& ListenersOf(int32_t notification) {
   return TheListeners().byNotification[notification];
 }
 

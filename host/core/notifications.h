@@ -17,17 +17,22 @@ struct Subscription {
   bool operator==(const Subscription&) const = default;
 };
 
-// A copy, since listeners may come and go while they are called.
-std::vector<Subscription> ListenersOf(int32_t notification);
+const std::vector<Subscription>& ListenersOf(int32_t notification);
 
-// An error that a listener raises ends that listener only.
+// Calls a copy of the listeners, since they may come and go while they are called. An error that
+// a listener raises ends that listener only.
+template <typename Procedure, typename... Arguments>
+void CallEach(const std::vector<Subscription>& listeners, Arguments... arguments) {
+  for (const Subscription& listener : std::vector<Subscription>(listeners)) {
+    Try([&] { reinterpret_cast<Procedure>(listener.procedure)(arguments..., listener.data); });
+  }
+}
+
 template <typename... Arguments>
 void Notify(host::Notification<Arguments...> notification,
             std::type_identity_t<Arguments>... arguments) {
   using Listener = typename host::Notification<Arguments...>::Listener;
-  for (const Subscription& listener : ListenersOf(notification.number)) {
-    Try([&] { reinterpret_cast<Listener>(listener.procedure)(arguments..., listener.data); });
-  }
+  CallEach<Listener>(ListenersOf(notification.number), arguments...);
 }
 
 void NotifyObjectChange(host::ObjectChange change, ZamObj object, HXAtom key);
