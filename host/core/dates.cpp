@@ -20,6 +20,8 @@ struct HXDateRec {
 namespace plenavo {
 namespace {
 
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
 constexpr int kMinutesPerZoneStep = 30;
 constexpr int kFirstSystemYear = 1900;
 
@@ -28,7 +30,7 @@ constexpr int kFirstSystemYear = 1900;
 HXDateRec InLocalZone(std::time_t instant) {
   std::tm local{};
   localtime_r(&instant, &local);
-  return {instant, static_cast<int>(local.tm_gmtoff / 60)};
+  return {instant, static_cast<int>(local.tm_gmtoff / kSecondsPerMinute)};
 }
 
 HXDateRec Now() {
@@ -38,7 +40,7 @@ HXDateRec Now() {
 
 HXTimeRec RecordOf(const HXDateRec& date) {
   if (!date.instant) return {};
-  HXTimeRec record = UtcRecord(*date.instant + date.zoneMinutes * 60L);
+  HXTimeRec record = UtcRecord(*date.instant + date.zoneMinutes * long{kSecondsPerMinute});
   record.zone = static_cast<int16_t>(date.zoneMinutes / kMinutesPerZoneStep);
   return record;
 }
@@ -56,7 +58,7 @@ HXDateRec DateOf(const HXTimeRec& record, int zoneMinutes) {
                  .tm_mday = record.day,
                  .tm_mon = record.month - 1,
                  .tm_year = record.year - kFirstSystemYear};
-  return {timegm(&fields) - zoneMinutes * 60L, zoneMinutes};
+  return {timegm(&fields) - zoneMinutes * long{kSecondsPerMinute}, zoneMinutes};
 }
 
 // Takes a number of that many digits from the front of the text, if it is there.
@@ -77,7 +79,7 @@ int ParseZoneMinutes(std::string_view text) {
   if (text.starts_with('\'')) text.remove_prefix(1);
   const int minutes = TakeNumber(text, 2).value_or(0);
   // A zone that cannot exist counts as none.
-  return hours < 24 && minutes < 60 ? sign * (hours * 60 + minutes) : 0;
+  return hours < 24 && minutes < kMinutesPerHour ? sign * (hours * kMinutesPerHour + minutes) : 0;
 }
 
 HXDateRec ParsePdfDate(std::string_view text) {
@@ -97,7 +99,7 @@ char* CopyPdfDate(HXDate date, HXDateForm /*form*/) {
   char text[96];
   std::snprintf(text, sizeof text, "D:%04d%02d%02d%02d%02d%02d%c%02d'%02d'", record.year,
                 record.month, record.day, record.hour, record.minute, record.second,
-                date->zoneMinutes < 0 ? '-' : '+', zone / 60, zone % 60);
+                date->zoneMinutes < 0 ? '-' : '+', zone / kMinutesPerHour, zone % kMinutesPerHour);
   return CopyToBlock(text);
 }
 
