@@ -8,7 +8,9 @@
 namespace plenavo {
 namespace {
 
-size_t gLimit = size_t{64} << 20;
+// What the decompressors that MuPDF opens for itself may give.
+constexpr size_t kFixedLimit = size_t{64} << 20;
+size_t gLimit = kFixedLimit;
 
 // All of this runs below MuPDF, and fails as MuPDF does.
 struct Limiter {
