@@ -61,9 +61,11 @@ uint16_t ClassOf(char16_t unit) {
 
 // The vowel signs of Indic scripts are marks too, but a word is another word without them.
 bool IsDiacritic(char16_t unit) {
+  // The classes from this one up place a mark beside, above or below its letter.
+  constexpr uint8_t kFirstPlacingClass = 200;
   return HasCategory(unit, U_GC_MN_MASK | U_GC_ME_MASK) &&
          (Has(unit, UCHAR_DIACRITIC) || IsInScript(unit, USCRIPT_INHERITED) ||
-          u_getCombiningClass(unit) >= 200);
+          u_getCombiningClass(unit) >= kFirstPlacingClass);
 }
 
 // Folding first brings the two Greek small sigmas together.
