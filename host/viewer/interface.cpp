@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <map>
+#include <string_view>
 
 #include "host/core/errors.h"
 #include "host/core/lasting.h"
@@ -40,8 +41,12 @@ QVCommand FindCommand(QVMenuBar bar, std::string_view name) {
 }
 
 // The preference holds the three letters in three bytes, the first in the highest.
+constexpr int32_t PackedLanguage(std::string_view code) {
+  return code.at(0) << 16 | code.at(1) << 8 | code.at(2);
+}
+
 void InterfaceLanguage(char code[4]) {
-  constexpr int32_t kEnglish = 'E' << 16 | 'N' << 8 | 'U';
+  constexpr int32_t kEnglish = PackedLanguage("ENU");
   const int32_t packed = IntegerPreference(kViewerSection, kLanguageKey, kEnglish);
   std::snprintf(code, 4, "%c%c%c", packed >> 16, packed >> 8, packed);
 }
@@ -91,7 +96,7 @@ bool RunCommand(std::string_view name) {
 }
 
 void SetInterfaceLanguage(const std::string& code) {
-  OverridePreference(kViewerSection, kLanguageKey, code.at(0) << 16 | code.at(1) << 8 | code.at(2));
+  OverridePreference(kViewerSection, kLanguageKey, PackedLanguage(code));
 }
 
 void ProvideInterfaceCalls() {
