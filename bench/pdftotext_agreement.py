@@ -6,7 +6,6 @@ diacritics, ligatures), a word that a typesetter hyphenated at a line's end is j
 query is looked for in it. Every page that only one of the two reports is printed.
 """
 
-import argparse
 import json
 import os
 import re
@@ -14,9 +13,9 @@ import subprocess
 import sys
 import tempfile
 import unicodedata
-from pathlib import Path
 
-MANUALS = Path("/usr/share/R/doc/manual")
+from manuals import parse_arguments
+
 LEAST_AGREEMENT = 0.98
 
 # Whole words and phrases, and parts of words. Letters only, so that no rule for punctuation is
@@ -108,11 +107,8 @@ def compare(plenavo, environment, pdf, pages, query, whole):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("plenavo", type=lambda name: Path(name).resolve())
-    parser.add_argument("pdfs", nargs="*", type=Path, help="the manuals of r-doc-pdf by default")
-    arguments = parser.parse_args()
-    pdfs = arguments.pdfs or [*sorted(MANUALS.glob("R-*.pdf")), MANUALS / "fullrefman.pdf"]
+    arguments = parse_arguments(__doc__)
+    pdfs = arguments.pdfs
     queries = ([(word, True) for word in WORDS + PHRASES] +
                [(phrase, False) for phrase in PHRASES + PARTS])
 

@@ -4,7 +4,6 @@
 docs/three-roads.md says where they may differ.
 """
 
-import argparse
 import json
 import os
 import shutil
@@ -13,7 +12,8 @@ import sys
 import tempfile
 from pathlib import Path
 
-MANUALS = Path("/usr/share/R/doc/manual")
+from manuals import parse_arguments
+
 LEAST_AGREEMENT = 0.99
 
 QUERIES = [
@@ -98,11 +98,8 @@ def compare(roads, query):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("plenavo", type=lambda name: Path(name).resolve())
-    parser.add_argument("pdfs", nargs="*", type=Path, help="the manuals of r-doc-pdf by default")
-    arguments = parser.parse_args()
-    manuals = arguments.pdfs or [*sorted(MANUALS.glob("R-*.pdf")), MANUALS / "fullrefman.pdf"]
+    arguments = parse_arguments(__doc__)
+    manuals = arguments.pdfs
 
     with tempfile.TemporaryDirectory() as scratch:
         roads = [Road(source, arguments.plenavo, Path(scratch) / source, manuals)
