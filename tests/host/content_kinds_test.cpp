@@ -25,7 +25,7 @@ TEST_F(ContentKindsTest, EachKindYieldsItsOwnFields) {
                                   .ImageWithExif("harbour view")
                                   .ObjectMetadata("chart data")
                                   .Page("bare")
-                                  .Bookmark("Part one")
+                                  .Bookmark("Chapter one")
                                   .Bookmark("Two")
                                   .Info("Author", "Ripley")
                                   .Info("ModDate", "D:20200131")
@@ -38,7 +38,7 @@ TEST_F(ContentKindsTest, EachKindYieldsItsOwnFields) {
       {0, kContentObjects, "0.0=chart 0.1=data "},
       {0, kContentBookmarks, ""},
       {1, kContentAny, "0.0=bare "},
-      {kDocumentLevel, kContentBookmarks, "0.0=Part 0.1=one 1.0=Two "},
+      {kDocumentLevel, kContentBookmarks, "0.0=Chapter 0.1=one 1.0=Two "},
       {kDocumentLevel, kContentInfo,
        "2.0=Author 3.0=Ripley 14.0=ModDate 15.0=@D: 15.1=@20200131 18.0=Shelf 19.0=top "},
       {kDocumentLevel, kContentXmp, "0.0=A 0.1=& 0.2=B "},

@@ -19,10 +19,10 @@ struct AttachmentPlace {
   auto operator<=>(const AttachmentPlace&) const = default;
 };
 
-// The stream that holds the file. Null when the specification only refers to a file elsewhere.
+// The stream that holds the file. Null when the entry only refers to a file elsewhere.
 PdfObject EmbeddedFileOf(const PdfObject& fileSpec);
 
-// The name as the document gives it, folders and all. A plain string serves as a specification.
+// The name as the document gives it, folders and all. A plain string stands for the whole entry.
 std::string FileNameIn(const PdfObject& fileSpec);
 
 // The attachments of a file, which must not change meanwhile.
