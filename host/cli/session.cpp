@@ -1,36 +1,16 @@
 #include "host/cli/session.h"
 
-#include <csignal>
 #include <cstring>
 
 #include "host/core/errors.h"
 #include "host/core/idle.h"
 #include "host/core/problems.h"
+#include "host/core/stop_signals.h"
 
 namespace plenavo {
-namespace {
-
-volatile std::sig_atomic_t gStopSignal = 0;
-
-void CatchSignals() {
-  struct sigaction action {};
-  action.sa_handler = [](int signal) { gStopSignal = signal; };
-  // A second signal ends the process at once.
-  action.sa_flags = SA_RESTART | SA_RESETHAND;
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction before {};
-    sigaction(signal, nullptr, &before);
-    if (before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
-  }
-  // These show as failed writes instead.
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
-}
-
-}  // namespace
 
 Session::Session() : application_(std::in_place) {
-  CatchSignals();
+  CatchStopSignals();
   SetProblemListener([this](std::string_view subject, std::string_view reason) {
     Problem(subject.empty() ? givenSubject_ : NameFor(subject), reason);
   });
@@ -51,7 +31,7 @@ bool Session::Start() {
   return !error;
 }
 
-bool Session::IsCancelled() const { return gStopSignal || terminal_.OutputError(); }
+bool Session::IsCancelled() const { return StopSignal() != 0 || terminal_.OutputError(); }
 
 void Session::SetSubject(std::string given, std::string absolute) {
   givenSubject_ = std::move(given);
@@ -88,7 +68,7 @@ ExitStatus Session::Finish(ExitStatus status) {
     Problem("standard output", std::strerror(error));
   }
   application_.reset();
-  if (gStopSignal) std::raise(gStopSignal);
+  EndByStopSignal();
   return problemCount_ > 0 ? kExitTrouble : status;
 }
 

@@ -3,6 +3,7 @@
 #include "host/api/search.h"
 #include "host/core/errors.h"
 #include "host/core/problems.h"
+#include "host/core/stop_signals.h"
 #include "host/files/path.h"
 #include "host/ui/loop/event_loop.h"
 #include "host/viewer/alerts.h"

@@ -1,6 +1,5 @@
 // plenavo-dialog, the half of the host that has windows. `plenavo dialog` runs it.
 
-#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "host/core/errors.h"
 #include "host/core/idle.h"
 #include "host/core/problems.h"
+#include "host/core/stop_signals.h"
 #include "host/ui/commands.h"
 #include "host/ui/dialog_manager.h"
 #include "host/ui/loop/event_loop.h"
@@ -61,7 +61,7 @@ int Run(const std::vector<std::string>& words) {
     RunInHost(command);
   }
   SetProblemListener(nullptr);
-  if (StopSignal() != 0) std::raise(StopSignal());
+  EndByStopSignal();
   return status;
 }
 

@@ -259,18 +259,29 @@ TEST_F(SearchCommand, ColoursTheMatchOnATerminalUnlessAskedNotTo) {
 TEST_F(SearchCommand, EndsCleanlyOnCtrlCAndWhenItsReaderLeaves) {
   // More output than a pipe holds, so that the search cannot end by itself.
   TestPdf(std::vector<std::string>(2000, "word " + std::string(80, 'x'))).Write("a.pdf");
-  for (const bool interrupt : {true, false}) {
+  struct Ending {
+    int signal;  // 0: none, the reader just leaves
+    bool ignoredAtStart;
+    int status;
+  };
+  // A signal that the search was started with ignored, as under `nohup`, stays ignored.
+  for (const Ending& c :
+       {Ending{SIGINT, false, 128 + SIGINT}, Ending{0, false, 0}, Ending{SIGHUP, true, 0}}) {
+    SCOPED_TRACE(c.signal);
     int ends[2];
     ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
     plenavo::Descriptor reader(ends[0]);
-    Process search(Plenavo({"search", "word", "a.pdf"}), [&] { dup2(ends[1], STDOUT_FILENO); });
+    Process search(Plenavo({"search", "word", "a.pdf"}), [&] {
+      dup2(ends[1], STDOUT_FILENO);
+      if (c.ignoredAtStart) std::signal(c.signal, SIG_IGN);
+    });
     close(ends[1]);
     char first = 0;
     ASSERT_EQ(read(reader.Get(), &first, 1), 1);
-    if (interrupt) search.Signal(SIGINT);
+    if (c.signal != 0) search.Signal(c.signal);
     reader = plenavo::Descriptor();
     const Outcome outcome = search.Wait();
-    EXPECT_EQ(outcome.status, interrupt ? 128 + SIGINT : 0);
+    EXPECT_EQ(outcome.status, c.status);
     EXPECT_EQ(outcome.err, "");
     EXPECT_THAT(ListTree("tmp"), IsEmpty());
   }

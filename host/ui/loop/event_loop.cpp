@@ -2,13 +2,13 @@
 
 #include <glib.h>
 
-#include <csignal>
 #include <deque>
 #include <utility>
 
 #include "host/core/errors.h"
 #include "host/core/idle.h"
 #include "host/core/problems.h"
+#include "host/core/stop_signals.h"
 
 namespace plenavo {
 namespace {
@@ -24,7 +24,6 @@ struct Posted {
 std::deque<Posted> gPosted;
 std::deque<std::function<void()>> gIdleCalls;
 int gUnnoticedDepth = 0;
-volatile std::sig_atomic_t gStopSignal = 0;
 
 void Attempt(const std::function<void()>& work) {
   if (const auto error = Try(work)) ReportProblem("", error->what());
@@ -79,13 +78,13 @@ void HandlePendingEvents() {
 }
 
 void RunUntil(const std::function<bool()>& done) {
-  while (!done() && !gStopSignal) {
+  while (!done() && StopSignal() == 0) {
     if (!HandleOneEvent() && !LetPluginsWork()) Nap();
   }
 }
 
 void WaitUntil(const std::function<bool()>& done) {
-  while (!done() && !gStopSignal) Nap();
+  while (!done() && StopSignal() == 0) Nap();
 }
 
 void CallWhenIdle(std::function<void()> work) { gIdleCalls.push_back(std::move(work)); }
@@ -93,15 +92,5 @@ void CallWhenIdle(std::function<void()> work) { gIdleCalls.push_back(std::move(w
 void RunIdleCalls() {
   for (const std::function<void()>& work : std::exchange(gIdleCalls, {})) Attempt(work);
 }
-
-void CatchStopSignals() {
-  struct sigaction action {};
-  action.sa_handler = [](int signal) { gStopSignal = signal; };
-  // A second signal ends the process at once.
-  action.sa_flags = SA_RESTART | SA_RESETHAND;
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-}
-
-int StopSignal() { return gStopSignal; }
 
 }  // namespace plenavo

@@ -33,8 +33,4 @@ void WaitUntil(const std::function<bool()>& done);
 void CallWhenIdle(std::function<void()> work);
 void RunIdleCalls();
 
-// From here on the signals that end a process end the loops instead.
-void CatchStopSignals();
-int StopSignal();  // 0 until one has come.
-
 }  // namespace plenavo

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "host/core/errors.h"
+#include "host/core/stop_signals.h"
 #include "host/ui/loop/event_loop.h"
 
 namespace harness {
