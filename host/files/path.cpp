@@ -44,9 +44,7 @@ HXPathName MakeRelativePath(HXFileSys fileSys, std::string_view text, const Path
 }
 
 HXPathName MakeChildPath(const Path* folder, std::string_view name) {
-  const bool isComponent = !name.empty() && name != "." && name != ".." &&
-                           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-  if (!folder->Local() || !isComponent) return nullptr;
+  if (!folder->Local() || !IsItemName(name)) return nullptr;
   return MakeLocalPath(*folder->Local() / name, folder->FileSys()).release();
 }
 
@@ -139,6 +137,11 @@ void ProvideNamingCalls() {
 }  // namespace
 
 HXFileSys DefaultFileSys() { return &gDefaultFileSys; }
+
+bool IsItemName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
 
 void RegisterFileSys(HXFileSys fileSys) { Lasting<FileSystems>().push_back(fileSys); }
 

@@ -41,6 +41,9 @@ HXFileSys DefaultFileSys();
 // A relative path starts from the working folder.
 std::unique_ptr<Path> MakeLocalPath(const std::filesystem::path& path, HXFileSys fileSys = nullptr);
 
+// One component of a path, which cannot lead out of its folder.
+bool IsItemName(std::string_view name);
+
 // Makes a file system known to FileSysNamed.
 void RegisterFileSys(HXFileSys fileSys);
 

@@ -74,10 +74,13 @@ HXError MakeSpecialPath(QVSpecialCategory category, QVSpecialFolder folder, bool
                         const std::string& name, HXFileSys* fileSys, HXPathName* path) {
   *fileSys = DefaultFileSys();
   *path = nullptr;
+  // The name's last component alone counts, and it must not lead out of the folder.
+  const fs::path leaf = fs::path(name).filename();
+  if (!leaf.empty() && !IsItemName(leaf.native())) return kErrorBadParameter;
   fs::path found;
   if (const auto error = Try([&] { found = SpecialFolder(category, folder); })) return error->code;
   if (const HXError error = create ? MakePrivateFolder(found, true) : 0) return error;
-  *path = MakeLocalPath(found / fs::path(name).filename()).release();
+  *path = MakeLocalPath(found / leaf).release();
   return 0;
 }
 

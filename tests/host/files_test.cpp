@@ -46,6 +46,20 @@ TEST_F(HostFiles, ANameInAFolderCannotLeadOutOfIt) {
   for (const char* name : {"..", "../x", "/etc", "a/b", ""}) {
     EXPECT_EQ(host::MakePath(nullptr, Intern(kPathInFolder), folder.get(), name), nullptr) << name;
   }
+
+  // A special folder's file takes the name's last component, or nothing.
+  HXFileSys fileSys = nullptr;
+  HXPathName made = nullptr;
+  ASSERT_EQ(host::MakeSpecialFolderPath(kCategoryUser, kFolderCache, true, &fileSys, &made), 0);
+  const fs::path cache = *std::unique_ptr<Path>(made)->Local();
+  for (const char* name : {"..", "a/..", ".", "../x", "/etc/passwd"}) {
+    made = nullptr;
+    if (host::MakeSpecialFilePath(kCategoryUser, kFolderCache, name, &fileSys, &made) == 0) {
+      EXPECT_EQ(std::unique_ptr<Path>(made)->Local()->parent_path(), cache) << name;
+    } else {
+      EXPECT_EQ(made, nullptr) << name;
+    }
+  }
 }
 
 TEST_F(HostFiles, ReplacingKeepsModeAndLinksOrChangesNothing) {
