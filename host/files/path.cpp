@@ -67,6 +67,7 @@ HXPathName MakePath(HXFileSys fileSys, HXAtom kindAtom, const void* what, const 
 }
 
 HXPathName MakeExistingPath(HXFileSys fileSys, const char* diPath, HXPathName base) {
+  if (!diPath) return nullptr;
   std::unique_ptr<Path> path(MakeRelativePath(fileSys, diPath, base));
   return path && path->Properties().present ? path.release() : nullptr;
 }
@@ -114,7 +115,8 @@ void ProvideNamingCalls() {
   Provide(host::ItemNameText,
           [](HXFileSys, HXPathName path, HXText text) { return Fill(text, path->Name()); });
   Provide(host::ItemName, [](HXFileSys, HXPathName path, char* buffer, int32_t size) {
-    return std::snprintf(buffer, size, "%s", path->Name().c_str()) < size ? 0 : kErrorSizeOverflow;
+    const bool fits = size > 0 && std::snprintf(buffer, size, "%s", path->Name().c_str()) < size;
+    return fits ? 0 : kErrorSizeOverflow;
   });
   Provide(host::CopyUrl, [](HXFileSys, HXPathName path) {
     return CopyToBlock("file://" + PercentEncoded(path->Text(), "/"));

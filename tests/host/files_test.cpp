@@ -62,6 +62,20 @@ TEST_F(HostFiles, ANameInAFolderCannotLeadOutOfIt) {
   }
 }
 
+TEST_F(HostFiles, NoTextMakesNoPathAndNoRoomTakesNoName) {
+  EXPECT_EQ(host::MakeExistingPath(nullptr, nullptr, nullptr), nullptr);
+
+  const auto path = MakeLocalPath(WriteFile("named", ""));
+  for (const int32_t room : {-1, 0, 5}) {
+    std::string buffer(16, 'x');
+    EXPECT_EQ(host::ItemName(nullptr, path.get(), buffer.data(), room), kErrorSizeOverflow);
+    EXPECT_EQ(buffer.substr(std::max(room, 0)), std::string(16 - std::max(room, 0), 'x')) << room;
+  }
+  std::string buffer(16, 'x');
+  EXPECT_EQ(host::ItemName(nullptr, path.get(), buffer.data(), std::ssize(buffer)), 0);
+  EXPECT_STREQ(buffer.c_str(), "named");
+}
+
 TEST_F(HostFiles, ReplacingKeepsModeAndLinksOrChangesNothing) {
   const fs::path file = WriteFile("docs/file", "old");
   const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
