@@ -8,11 +8,10 @@
 #include <string_view>
 
 #include "host/cli/terminal.h"
+#include "host/core/exit_status.h"
 #include "host/viewer/application.h"
 
 namespace plenavo {
-
-enum ExitStatus : int { kExitSuccess = 0, kExitNoHits = 1, kExitTrouble = 2 };
 
 class Session {
  public:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/core/errors.h"
+#include "host/core/exit_status.h"
 #include "host/core/idle.h"
 #include "host/core/problems.h"
 #include "host/core/stop_signals.h"
@@ -16,8 +17,6 @@
 
 namespace plenavo {
 namespace {
-
-constexpr int kExitTrouble = 2;
 
 struct Command {
   std::function<void()> run;
@@ -46,7 +45,7 @@ void RunInHost(const Command& command) {
 }
 
 int Run(const std::vector<std::string>& words) {
-  int status = 0;
+  ExitStatus status = kExitSuccess;
   SetProblemListener([&status](std::string_view subject, std::string_view reason) {
     PrintProblem(subject, reason);
     status = kExitTrouble;
