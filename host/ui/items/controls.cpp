@@ -6,6 +6,10 @@ namespace plenavo {
 namespace {
 
 constexpr int kTextMargin = 3;
+// A push button's label keeps clear of its frame at either side.
+constexpr int kButtonPadding = 3 * kTextMargin;
+// A number is edited as a text, so both kinds of edit answer to one type.
+constexpr char kEditType[] = "KVX Text Edit Type";
 
 class Label : public Item {
  public:
@@ -40,7 +44,7 @@ class Edit : public Item {
     gtk_editable_set_editable(GTK_EDITABLE(widget), !node.Has("readonly"));
   }
 
-  const char* Type() const override { return "KVX Text Edit Type"; }
+  const char* Type() const override { return kEditType; }
   void SetText(const std::string& text) override {
     gtk_entry_set_text(GTK_ENTRY(widget), text.c_str());
   }
@@ -51,7 +55,7 @@ class NumberEdit : public Item {
  public:
   NumberEdit() : Item(gtk_spin_button_new_with_range(0, INT16_MAX, 1)) {}
 
-  const char* Type() const override { return "KVX Text Edit Type"; }
+  const char* Type() const override { return kEditType; }
   void SetNumber(int32_t number) override {
     gtk_spin_button_set_range(Self(), minimum, maximum);
     gtk_spin_button_set_value(Self(), number);
@@ -98,7 +102,7 @@ class Button : public Item {
     text_ = text;
     gtk_button_set_label(GTK_BUTTON(widget), WithMnemonic(text).c_str());
     if (GTK_IS_CHECK_BUTTON(widget)) return;
-    gtk_misc_set_padding(GTK_MISC(gtk_bin_get_child(GTK_BIN(widget))), 3 * kTextMargin, 0);
+    gtk_misc_set_padding(GTK_MISC(gtk_bin_get_child(GTK_BIN(widget))), kButtonPadding, 0);
   }
   std::string Text() const override { return text_; }
 
