@@ -6,6 +6,13 @@
 
 using plenavo::ScriptString;
 
+namespace {
+
+// No script runs here, so an error comes from no line of one.
+constexpr int32_t kNoLine = 0;
+
+}  // namespace
+
 ESContext ESContextRec::Open() {
   const auto context = std::make_shared<ESContextRec>();
   // The global object holds its context, and so keeps it open.
@@ -29,6 +36,6 @@ plenavo::ObjectPtr ESContextRec::MakeError(const char* name, const char* message
 void ESContextRec::Throw(const char* name, const std::string& message) {
   exception = MakeError(name, message.c_str());
   for (const ErrorListener& listener : std::vector(errorListeners)) {
-    if (listener.procedure(this, kErrorGeneral, 0, message.c_str(), listener.data)) break;
+    if (listener.procedure(this, kErrorGeneral, kNoLine, message.c_str(), listener.data)) break;
   }
 }
