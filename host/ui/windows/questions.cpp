@@ -14,6 +14,9 @@
 namespace plenavo {
 namespace {
 
+// An alert's buttons answer with their numbers, from 1, and Enter presses the first.
+constexpr int32_t kFirstAnswer = 1;
+
 int ResponseTo(GtkWidget* dialog) {
   int response = GTK_RESPONSE_NONE;
   const auto respond = [](GtkDialog*, int given, int* kept) { *kept = given; };
@@ -130,9 +133,9 @@ int32_t ShowAlertWindow(Alert& alert) {
   int32_t last = 0;
   for (const std::string& label : alert.buttons) {
     GtkWidget* const button = gtk_dialog_add_button(dialog, WithMnemonic(label).c_str(), ++last);
-    if (last == 1) gtk_widget_grab_focus(button);
+    if (last == kFirstAnswer) gtk_widget_grab_focus(button);
   }
-  gtk_dialog_set_default_response(dialog, 1);
+  gtk_dialog_set_default_response(dialog, kFirstAnswer);
 
   const int response = ResponseTo(window.get());
   if (box) alert.checked = gtk_toggle_button_get_active(box);
