@@ -32,6 +32,7 @@ HXBool NextListedItem(HXFileSys /*fileSys*/, HXFolderListing listing,
   listing->namesLeft.pop_back();
   if (properties) {
     *properties = path->Properties();
+    // A walk does not enter a folder through a link, so that it cannot go round in a ring.
     if (properties->isLink && properties->kind == kItemFolder) properties->kind = kItemOther;
   }
   if (item) *item = path.release();

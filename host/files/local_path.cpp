@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int64_t kNanosecondsPerMillisecond = 1'000'000;
+
 class LocalFile : public HXFileRec {
  public:
   LocalFile(std::unique_ptr<Path> filePath, Descriptor file)
@@ -63,7 +65,7 @@ class LocalFile : public HXFileRec {
 
 HXTimeRec RecordOf(const statx_timestamp& time) {
   HXTimeRec record = UtcRecord(time.tv_sec);
-  record.millisecond = static_cast<int16_t>(time.tv_nsec / 1'000'000);
+  record.millisecond = static_cast<int16_t>(time.tv_nsec / kNanosecondsPerMillisecond);
   return record;
 }
 

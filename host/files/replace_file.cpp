@@ -25,6 +25,8 @@ class Draft {
   explicit Draft(const fs::path& folder)
       : name_(folder / (".plenavo-" + std::to_string(getpid()) + ".new")),
         file_(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kMode)) {
+    // Only one draft at a time has this process's name, so what has it already was left behind by a
+    // killed process that had the same number.
     unlink(name_.c_str());
     if (file_) return;
     file_ = Descriptor(open(name_.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, kMode));

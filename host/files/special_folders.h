@@ -20,7 +20,8 @@ const std::filesystem::path& TemporaryFolder();
 void UseCacheSubfolder(std::filesystem::path name);
 void UsePrivateCache();
 
-// Whether what goes into the cache will still be there for the next process.
+// Whether what goes into the cache will still be there for the next process. False until the
+// cache has been asked for.
 bool IsCacheLasting();
 
 // Removes the temporary folder and gives up the cache's lock.
