@@ -1,11 +1,8 @@
 #include "search/finders/pages/word_search.h"
 
+#include "common/registry/search_options.h"
+
 namespace quelvix {
-namespace {
-
-constexpr uint32_t kDefaultProximityRange = 900;
-
-}  // namespace
 
 WordSearch::WordSearch(const _t_CompleteQueryInfo& query, PDDoc doc, std::span<const HXAtom> kinds,
                        CStemmer* stemmer, PendingHits& pending)
