@@ -19,7 +19,7 @@ void OfferToSave(QVDoc shown, const Path& path) {
   const uint32_t flags = host::DocumentFlags(shown->doc);
   if ((flags & kChanged) == 0) return;
   Alert question{kIconQuestion,
-                 "Plenavo",
+                 kHostTitle,
                  "Do you want to save the changes to " + path.Name() + " before closing?",
                  {"&Yes", "&No"}};
   if (Present(question) != kYes) return;

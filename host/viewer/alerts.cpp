@@ -29,7 +29,7 @@ std::vector<std::string> DefaultLabels(const QVAlertParams& params) {
 }
 
 int32_t ShowAlert(QVAlertParams* params) {
-  Alert alert{params->icon, LabelOr(params->title, "Plenavo"), Utf8Of(params->message),
+  Alert alert{params->icon, LabelOr(params->title, kHostTitle), Utf8Of(params->message),
               DefaultLabels(*params)};
   for (size_t i = 0; i < alert.buttons.size(); ++i) {
     alert.buttons[i] = LabelOr(params->buttons[i].label, alert.buttons[i]);
@@ -45,7 +45,7 @@ int32_t ShowAlert(QVAlertParams* params) {
 
 int32_t ShowPlainAlert(QVAlertIcon icon, const char* message, const char* button1,
                        const char* button2, const char* button3, HXBool /*beep*/) {
-  Alert alert{icon, "Plenavo", message ? message : "", {button1 ? button1 : "OK"}};
+  Alert alert{icon, kHostTitle, message ? message : "", {button1 ? button1 : "OK"}};
   for (const char* label : {button2, button3}) {
     if (label) alert.buttons.emplace_back(label);
   }

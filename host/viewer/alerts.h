@@ -9,6 +9,9 @@
 
 namespace plenavo {
 
+// The title of an alert that does not bring its own.
+inline constexpr char kHostTitle[] = "Plenavo";
+
 // An alert with its labels settled. They may hold '&' before an access key.
 struct Alert {
   QVAlertIcon icon;

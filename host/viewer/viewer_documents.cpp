@@ -50,7 +50,7 @@ HXBool Save(QVDoc doc) {
   const auto error = Try([doc] { host::SaveDocument(doc->doc, kFlags); });
   if (!error) return true;
   const std::string name = host::FileOfDocument(doc->doc)->path->DisplayText();
-  Alert alert{kIconError, "Plenavo", name + " could not be saved: " + error->what(), {"OK"}};
+  Alert alert{kIconError, kHostTitle, name + " could not be saved: " + error->what(), {"OK"}};
   Present(alert);
   return false;
 }
