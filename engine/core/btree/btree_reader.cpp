@@ -10,10 +10,6 @@ constexpr uint32_t kMaxPageSize = 65536;
 constexpr uint32_t kMaxLevels = 32;
 constexpr uint32_t kPreloadedPages = 16;
 
-uint32_t CharToLong(ByteView bytes) {
-  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
 // `room` is the number of bytes from the header's first to the end of the file.
 bool IsSound(const BTreeHeader& header, uint64_t room) {
   if (header.pageSize % kPageSizeUnit != 0 || header.pageSize > kMaxPageSize) return false;
@@ -29,7 +25,7 @@ bool IsSound(const BTreeHeader& header, uint64_t room) {
 
 bool ReadBTreeT::ReadHeader(FileClassT& file) {
   const uint32_t start = file.GetPosition();
-  uint32_t magic = 0;
+  uint32_t magic = 0;  // Taken on trust.
   BTreeHeader header;
   const bool read = file.ReadLong(magic) && file.ReadOffset(header.pagesStart) &&
                     file.ReadOffset(header.keyCountsStart) && file.ReadLong(header.root) &&

@@ -7,13 +7,7 @@
 namespace zephrel {
 namespace {
 
-constexpr uint32_t kMagic = 96969696;
 constexpr size_t kMaxBytesInMemory = 256 * 1024;
-
-// The one little-endian number of the format.
-void WriteLongToBuff(uint8_t* buffer, uint32_t value) {
-  for (uint32_t i = 0; i < kChildNumberSize; ++i) buffer[i] = static_cast<uint8_t>(value >> 8 * i);
-}
 
 }  // namespace
 
@@ -106,7 +100,7 @@ bool WriteBTreeT::CopyDataToDataFile() {
 
 bool WriteBTreeT::WriteFullHeader() {
   FileClassT& file = *target_;
-  return file.Seek(headerPosition_) && file.WriteLong(kMagic) &&
+  return file.Seek(headerPosition_) && file.WriteLong(kBTreeMagic) &&
          file.WriteOffset(header_.pagesStart) && file.WriteOffset(header_.keyCountsStart) &&
          file.WriteLong(header_.root) && file.WriteLong(header_.leafPages) &&
          file.WriteLong(header_.pageSize) && file.WriteLong(header_.levels) &&
