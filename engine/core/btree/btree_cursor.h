@@ -60,6 +60,7 @@ class ReadBTreeCursorT {
     }
     return keyIndex_ == index;
   }
+  void LastInPage() { GetNthKeyInPage(UINT32_MAX); }
 
   std::vector<uint8_t> copy_;
   ByteView page_;  // Empty until the cursor has been placed.

@@ -90,7 +90,7 @@ bool ReadBTreeT::FindKey(ReadBTreeCursorT& cursor, std::string_view key) {
     std::copy_n(key.begin(), search.entry->shared, cursor.key_.begin());
     cursor.Take(*search.entry, search.index);
   } else if (!NextLeaf(cursor)) {
-    cursor.GetNthKeyInPage(UINT32_MAX);
+    cursor.LastInPage();
   }
   return search.equal;
 }
@@ -108,7 +108,7 @@ bool ReadBTreeT::PreviousKey(ReadBTreeCursorT& cursor) {
   if (cursor.pageNumber_ == 0) return false;
   const uint32_t leaf = cursor.pageNumber_ - 1;
   cursor.Enter(leaf, FetchPage(leaf));
-  cursor.GetNthKeyInPage(UINT32_MAX);
+  cursor.LastInPage();
   return true;
 }
 
