@@ -16,10 +16,12 @@ namespace {
 constexpr std::array<const char*, kInfoFirstCustom> kInfoKeys = {
     "Title",    "Author",       "Subject", "Keywords", "Creator",
     "Producer", "CreationDate", "ModDate", "Trapped"};
+// Longer than any float in fixed notation.
+constexpr size_t kLongestNumber = 64;
 
 std::u16string NumberText(const PdfObject& number) {
   if (Mu(pdf_is_int, number.get())) return FromUtf8(std::to_string(number.Integer()));
-  std::array<char, 64> digits;
+  std::array<char, kLongestNumber> digits;
   const auto end =
       std::to_chars(digits.begin(), digits.end(), number.Real(), std::chars_format::fixed).ptr;
   return {digits.begin(), end};
@@ -89,6 +91,7 @@ void WriteSignatures(const Document& document, FieldWriter& fields) {
 
 void WriteInfo(const Document& document, FieldWriter& fields) {
   const PdfObject info = document.File().Trailer()["Info"];
+  // A missing entry still takes its pair of fields, so that a field's number tells its entry.
   for (size_t field = 0; field < kInfoKeys.size(); ++field) {
     const PdfObject value = info[kInfoKeys[field]];
     const bool isDate = field == kInfoCreationDate || field == kInfoModDate;

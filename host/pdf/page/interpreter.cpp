@@ -17,6 +17,8 @@ constexpr size_t kDeepestStack = 4096;
 constexpr size_t kCostOfStream = 512;
 constexpr size_t kCostOfShownByte = 16;
 constexpr float kPercent = 100;
+// The numbers a to f of a transformation.
+constexpr size_t kMatrixNumbers = 6;
 
 using Operands = std::span<const Operand>;
 
@@ -26,7 +28,7 @@ float NumberAt(Operands operands, size_t fromEnd) {
 }
 
 fz_matrix MatrixOf(Operands o) {
-  if (o.size() < 6) return fz_identity;
+  if (o.size() < kMatrixNumbers) return fz_identity;
   return {NumberAt(o, 5), NumberAt(o, 4), NumberAt(o, 3),
           NumberAt(o, 2), NumberAt(o, 1), NumberAt(o, 0)};
 }
