@@ -54,6 +54,13 @@ enum HXInfoField : uint16_t {
   kInfoFirstCustom,
 };
 
+// Named field n is numbered 2n for its name and 2n + 1 for its value.
+constexpr bool IsFieldName(uint16_t field) { return field % 2 == 0; }
+constexpr uint16_t NamedFieldOf(uint16_t field) { return field / 2; }
+constexpr uint16_t ValueFieldOf(uint16_t namedField) {
+  return static_cast<uint16_t>(2 * namedField + 1);
+}
+
 // The bits of WordFlags.
 inline constexpr uint16_t kWordContinuesOnNextPage = 0x200;
 inline constexpr uint16_t kWordBeforeSpace = 0x800;

@@ -21,7 +21,7 @@ struct Field {
   int32_t begin;
   int32_t end;
 
-  bool IsName() const { return number % 2 == 0; }
+  bool IsName() const { return IsFieldName(number); }
 };
 
 Field FieldAt(const WordList& list, int32_t index) {
@@ -83,7 +83,7 @@ std::vector<SearchWordHit> LoadFieldWords(const WordList& list, const _t_SearchC
     const Field field = FieldAt(list, index);
     index = field.end;
     if (field.kind == kContentInfo) {
-      if (!field.IsName() && field.number / 2 == InfoFieldOf(criterion.kind)) {
+      if (!field.IsName() && NamedFieldOf(field.number) == InfoFieldOf(criterion.kind)) {
         AppendField(list, field, words);
       }
     } else if (field.kind != kContentManifest) {

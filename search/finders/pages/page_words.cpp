@@ -18,8 +18,9 @@ bool IsSearchedAtDocumentLevel(HXWord word) {
   const HXContentKind kind = host::WordContentKind(word);
   if (kind != kContentInfo && kind != kContentManifest) return true;
   const uint16_t field = host::WordField(word);
-  if (field % 2 == 0) return false;
-  return kind == kContentManifest || (field / 2 != kInfoCreationDate && field / 2 != kInfoModDate);
+  if (IsFieldName(field)) return false;
+  const uint16_t named = NamedFieldOf(field);
+  return kind == kContentManifest || (named != kInfoCreationDate && named != kInfoModDate);
 }
 
 void PageWords::Load(const WordList& list, int32_t page) {

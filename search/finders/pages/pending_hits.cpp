@@ -34,7 +34,7 @@ void PendingHits::Add(PageHits page) {
 }
 
 void PendingHits::AddDocInfoPendingHit(HXInfoField field) {
-  Add({kDocumentLevel, {{.kind = DocInfoWithFieldNames_K, .field = 2U * field + 1}}});
+  Add({kDocumentLevel, {{.kind = DocInfoWithFieldNames_K, .field = ValueFieldOf(field)}}});
 }
 
 std::vector<PageHits> PendingHits::TakeTillThisPage(int32_t page, int32_t startPage) {
