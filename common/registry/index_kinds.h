@@ -11,6 +11,9 @@
 
 namespace quelvix {
 
+// The extension of a definition file, which names an index and its folder.
+inline constexpr char kDefinitionExtension[] = "pdx";
+
 enum class IndexType {
   kUnusable = 0,
   kLegacy = 1,  // Only the host's older search plug-in reads it.

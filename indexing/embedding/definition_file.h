@@ -2,13 +2,13 @@
 
 #pragma once
 
+#include "common/registry/index_kinds.h"
 #include "indexing/builder/index_builder.h"
 
 namespace quelvix {
 
 // The base name of that file, which is also the name of the index folder beside it.
 inline constexpr char kEmbeddedIndexName[] = "SearchEmbdIndex";
-inline constexpr char kDefinitionExtension[] = "pdx";
 
 // Writes the definition of an index that has yet to be built. Tells the user when it cannot.
 bool CreatePDXFile(const CHXPathName& definition);

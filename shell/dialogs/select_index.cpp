@@ -180,7 +180,7 @@ CHXPathName CIndexSelectKVXDialog::GetIndexToOpen() {
     CUIOpenDialog chooser(kMaxFilters, kMaxTypes);
     if (lastPath) chooser.setPath(lastPath, CHXText(IDC_DEFAULTPDX_NAME).get());
     chooser.setTitle(IDS_OPEN_INDEX_FILE);
-    chooser.addFilter(IDS_PDX_TYPE, "pdx", 0, 0);
+    chooser.addFilter(IDS_PDX_TYPE, kDefinitionExtension, 0, 0);
     chooser.flags = kOfferAllFiles | kLocalFilesOnly;
     if (!chooser.dialog()) return {};
     lastPath = chooser.getPath(0);

@@ -4,6 +4,7 @@
 #include "common/documents/external_find_support.h"
 #include "common/documents/non_pdf_documents.h"
 #include "common/plugin_state.h"
+#include "common/registry/index_kinds.h"
 #include "host/api/notifications.h"
 #include "host/api/viewer.h"
 #include "indexing/background/background_indexer.h"
@@ -22,7 +23,7 @@
 namespace quelvix {
 namespace {
 
-constexpr const char* kKnownExtensions[] = {"pdx", "idx", "pdf", "tmp"};
+constexpr const char* kKnownExtensions[] = {kDefinitionExtension, "idx", "pdf", "tmp"};
 constexpr char kCacheFolderName[] = "Search";
 
 void DocWillCloseNotification(QVDoc doc, void* /*data*/) {

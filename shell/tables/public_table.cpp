@@ -96,7 +96,9 @@ SearchIndex SearchAddIndexExProc(SearchIndexList list, HXFileSys fileSys, HXPath
 SearchIndex SearchAddIndexProc(SearchIndexList list, const char* path, uint32_t flags) {
   if (!HasEngine() || !path) return nullptr;
   CHXPathName definition(path, false);
-  if (!IsDefinitionFile(definition)) definition.set((std::string(path) + ".pdx").c_str(), false);
+  if (!IsDefinitionFile(definition)) {
+    definition.set((std::string(path) + '.' + kDefinitionExtension).c_str(), false);
+  }
   return SearchAddIndexExProc(list, definition.fileSys(), definition.get(), flags);
 }
 
