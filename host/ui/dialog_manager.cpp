@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <utility>
+
 #include "host/api/ui/suites.h"
 #include "host/core/notifications.h"
 #include "host/core/tables.h"
@@ -46,7 +48,7 @@ DialogManager::DialogManager() {
 
 DialogManager::~DialogManager() {
   RunIdleCalls();
-  if (gSuitesAreHeld) Notify(host::kDialogSuitesWillGo);
+  if (std::exchange(gSuitesAreHeld, false)) Notify(host::kDialogSuitesWillGo);
   SetAlertPresenter(nullptr);
 }
 
