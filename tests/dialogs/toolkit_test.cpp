@@ -101,6 +101,21 @@ TEST_F(ToolkitTest, ACellTextThatCannotBeCopiedIsAnError) {
   EXPECT_NE(view.SetCellText(column, row, nullptr), 0);
 }
 
+TEST_F(ToolkitTest, AShortenedTextShowsItsWholeSelfAsItsTip) {
+  Build("  label 5");
+  const IKVXItem item = dialog_.GetItem(5);
+  const auto tip = [&] {
+    const plenavo::GlibString text(gtk_widget_get_tooltip_text(item.get()->widget));
+    return std::string(text ? text.get() : "");
+  };
+  item.SetText(CHXText::FromUtf8("/before"));
+  EXPECT_EQ(tip(), "");
+  item.SetItemStyle(kStyleShortenMiddle);
+  EXPECT_EQ(tip(), "/before");
+  item.SetText(CHXText::FromUtf8("/a/folder/after.pdf"));
+  EXPECT_EQ(tip(), "/a/folder/after.pdf");
+}
+
 TEST_F(ToolkitTest, AnItemAndItsObjectGoTogether) {
   struct Counted : BaseKVXItem {
     Counted(IKVXItem item, int* deletions) : BaseKVXItem(item, deletions) {}

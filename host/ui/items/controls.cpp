@@ -24,18 +24,25 @@ class Label : public Item {
   void SetLabel(const std::string& label) override {
     gtk_label_set_text_with_mnemonic(Self(), WithMnemonic(label).c_str());
   }
-  void SetText(const std::string& text) override { gtk_label_set_text(Self(), text.c_str()); }
+  void SetText(const std::string& text) override {
+    gtk_label_set_text(Self(), text.c_str());
+    ShowWholeTextAsTip();
+  }
   std::string Text() const override { return gtk_label_get_text(Self()); }
   void SetNumber(int32_t number) override { SetText(std::to_string(number)); }
   void SetStyle(int32_t bits) override {
     style = bits;
-    const bool shortens = (bits & kStyleShortenMiddle) != 0;
-    gtk_label_set_ellipsize(Self(), shortens ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_NONE);
-    gtk_widget_set_tooltip_text(widget, shortens ? gtk_label_get_text(Self()) : nullptr);
+    gtk_label_set_ellipsize(Self(), Shortens() ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_NONE);
+    ShowWholeTextAsTip();
   }
 
  private:
   GtkLabel* Self() const { return GTK_LABEL(widget); }
+  bool Shortens() const { return (style & kStyleShortenMiddle) != 0; }
+  // What the middle of a shortened text leaves out, its tip shows.
+  void ShowWholeTextAsTip() const {
+    gtk_widget_set_tooltip_text(widget, Shortens() ? gtk_label_get_text(Self()) : nullptr);
+  }
 };
 
 class Edit : public Item {
