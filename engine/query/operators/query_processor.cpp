@@ -66,11 +66,7 @@ void QueryProcessorT::OutputMatchingFieldHits(UncompressedQueryVectorT& out, Rec
 void QueryProcessorT::AdvanceAllVectorsToPoint(RecWrdT point) {
   while (QueryVectorBaseT* smallest = GetSmallestVector()) {
     if (smallest->Place() >= point) break;
-    if (smallest->NextHit(point)) {
-      HeapReInsertKey();
-    } else {
-      HeapDeleteLastKey();
-    }
+    Resettle(smallest->NextHit(point));
   }
 }
 

@@ -84,14 +84,17 @@ class QueryProcessorT : public SelectionTree {
   // Writes a hit of a phrase or proximity list, unless it is not after `last`.
   void WriteMember(UncompressedQueryVectorT& out, const HitRecT& hit, RecWrdT& last) const;
 
-  // Moves the smallest vector on by one hit.
-  void AdvanceSmallest() {
-    if (GetSmallestVector()->NextHit()) {
+  // Gives the smallest vector its new place in the tournament after a move, or takes it out when
+  // the move found no hit.
+  void Resettle(bool moved) {
+    if (moved) {
       HeapReInsertKey();
     } else {
       HeapDeleteLastKey();
     }
   }
+  // Moves the smallest vector on by one hit.
+  void AdvanceSmallest() { Resettle(GetSmallestVector()->NextHit()); }
   // Writes the merged hits of the operands up to and including `end`.
   void MergeThrough(UncompressedQueryVectorT& out, RecWrdT end);
   // The same if at least `required` operands have a hit there; otherwise those hits are skipped.
