@@ -12,6 +12,8 @@ inline constexpr uint32_t kBTreeHeaderSize = 40;
 // Written at the head of every tree. Readers do not check it.
 inline constexpr uint32_t kBTreeMagic = 96969696;
 inline constexpr uint32_t kNoRootPage = UINT32_MAX;
+// A value's length is stored in one byte.
+inline constexpr uint32_t kMaxValueLength = UINT8_MAX;
 
 // Byte 0 of a page is the length of its separator, which no reader needs.
 inline constexpr uint32_t kFirstEntryOffset = 1;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/base/status_error.h"
+#include "engine/core/btree/btree_format.h"
 #include "engine/core/format/posting_list.h"
 #include "engine/core/format/word_info.h"
 #include "engine/core/io/bit_reader.h"
@@ -68,7 +69,8 @@ class IndexDecompressorT {
 
  private:
   static constexpr size_t kDiskBufferSize = 4096;
-  static constexpr size_t kInlineBufferSize = 256 + sizeof(uint64_t);
+  // An inline list lies inside a dictionary value, and a word of zeros follows it.
+  static constexpr size_t kInlineBufferSize = kMaxValueLength + sizeof(uint64_t);
 
   struct RecordState {
     uint32_t indexInSegment = 0;
