@@ -9,27 +9,21 @@
 #include "support/errors.h"
 #include "support/platform/tables.h"
 #include "support/resources/strings.h"
+#include "support/strings/numbers.h"
 #include "support/text/object_bytes.h"
 
 namespace quelvix {
 namespace {
 
 constexpr size_t kLocalizedSize = 1026;
-constexpr size_t kFixedTextSize = 34;
 constexpr int16_t kFixedDecimals = 4;
 constexpr uint32_t kCoreToolVersion = 0x80090001;
 constexpr uint32_t kUserInterfaceVersion = 0x60000;
 
-std::string TextOfFixed(HXFixed value) {
-  char text[kFixedTextSize];
-  host::FormatFixed(value, text, sizeof text, kFixedDecimals);
-  return text;
-}
-
 std::string PdfStringOf(ZamObj object) {
   switch (host::TypeOfObject(object)) {
     case kZamInteger: return std::to_string(host::IntegerOf(object));
-    case kZamFixed: return TextOfFixed(host::FixedOf(object));
+    case kZamFixed: return TextOfFixed(host::FixedOf(object), kFixedDecimals);
     case kZamBoolean: return host::BooleanOf(object) ? "true" : "false";
     case kZamDict: return "<<dict>>";
     case kZamArray: return "[array]";

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "host/api/cabinets.h"
-#include "host/api/text.h"
 #include "support/errors.h"
 #include "support/platform/locale.h"
 #include "support/strings/byte_strings.h"
@@ -18,7 +17,6 @@ constexpr size_t kMaxKeyLength = 31;
 constexpr size_t kMaxTextLength = 255;
 constexpr size_t kMaxWideUnits = 62;
 constexpr size_t kDigitsPerUnit = 4;
-constexpr size_t kFixedTextSize = 130;
 constexpr int16_t kFixedDecimals = 9;
 constexpr double kFixedOne = 0x10000;
 constexpr char kSeparators[] = " ,";
@@ -59,12 +57,6 @@ HXFixed ToFixed(double value) {
   return value < 0 ? miCeil(value * kFixedOne - 0.5) : miFloor(value * kFixedOne + 0.5);
 }
 
-std::string TextOfFixed(HXFixed value) {
-  char text[kFixedTextSize];
-  host::FormatFixed(value, text, sizeof text, kFixedDecimals);
-  return text;
-}
-
 // The store holds C strings, so the units of a wide string travel as hexadecimal digits.
 std::string EncodeWide(const char* string) {
   const std::string_view units =
@@ -103,7 +95,7 @@ void AppendValue(std::string& text, char letter, Arguments<IniValue>& values) {
     case 'b': text += values.Next<int32_t>() ? 'Y' : 'N'; break;
     case 'd':
     case 'l': text += std::to_string(values.Next<int32_t>()); break;
-    case 'x': text += TextOfFixed(values.Next<HXFixed>()); break;
+    case 'x': text += TextOfFixed(values.Next<HXFixed>(), kFixedDecimals); break;
     case 's': AppendString(text, values.Next<const char*>()); break;
     default: break;
   }

@@ -4,8 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "host/api/text.h"
+
 namespace quelvix {
 namespace {
+
+// Enough for a sign, five whole digits, a point and far more places than 16 fraction bits hold.
+constexpr size_t kFixedTextSize = 130;
 
 int32_t Saturated(double whole) {
   using Limits = std::numeric_limits<int32_t>;
@@ -21,6 +26,12 @@ int32_t miCeil(double value) { return Saturated(std::ceil(value)); }
 
 int32_t miRoundToInt(double value) {
   return value < 0 ? miFloor(value + 0.5) : miCeil(value - 0.5);
+}
+
+std::string TextOfFixed(HXFixed value, int16_t decimals) {
+  char text[kFixedTextSize];
+  host::FormatFixed(value, text, sizeof text, decimals);
+  return text;
 }
 
 }  // namespace quelvix

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "host/api/types.h"
 
 namespace quelvix {
 
@@ -8,6 +11,9 @@ namespace quelvix {
 int32_t miFloor(double value);
 int32_t miCeil(double value);
 int32_t miRoundToInt(double value);  // An exact half goes toward zero.
+
+// A fixed-point number as the host writes it, with at most that many decimal places.
+std::string TextOfFixed(HXFixed value, int16_t decimals);
 
 inline char16_t miGetUserNativeZeroDigit() { return u'0'; }
 inline bool miIsCurrentKeyBoardRightToLeft() { return false; }
