@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/api/core.h"
+#include "support/platform/tables.h"
 
 namespace quelvix {
 namespace {
@@ -36,10 +37,10 @@ constexpr Requirement kSetUpTables[] = {
 constexpr uint32_t kFallbackVersions[] = {0x50001, 0x50000, 0x40005, 0x40000,
                                           0x20003, 0x20002, 0x20001};
 
-constexpr Requirement kCoreTool = {host::kCoreTool, 0x80090001};
-constexpr Requirement kUserInterface = {host::kPlenViewUserInterface, 0x60000};
+constexpr Requirement kCoreTool = {host::kCoreTool, kCoreToolVersion};
+constexpr Requirement kUserInterface = {host::kPlenViewUserInterface, kUserInterfaceVersion};
 constexpr Requirement kDocumentModel = {host::kPDModel, 0x60000};
-constexpr Requirement kScriptInterface = {host::kPlenScriptInterface, 0x70000};
+constexpr Requirement kScriptInterface = {host::kPlenScriptInterface, kScriptInterfaceVersion};
 constexpr Requirement kUnixPrivate = {host::kUnixPrivate, 0x70000};
 constexpr Requirement kOptionalTables[] = {
     {host::kXFA, 2}, {host::kPlenForm, 0x10002}, {host::kKorvane, 0}};

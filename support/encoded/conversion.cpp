@@ -12,8 +12,8 @@
 namespace quelvix {
 namespace {
 
-constexpr uint32_t kCoreToolVersion = 0x50010;
-constexpr uint32_t kScriptInterfaceVersion = 0x70000;
+// Converting needs no more of the core tool table than this older version has.
+constexpr uint32_t kConvertingCoreToolVersion = 0x50010;
 
 constexpr HXScript kUnicodeScript = 32;
 constexpr HXScript kAnyScript = -1;
@@ -108,7 +108,7 @@ HXEncoding BestEncodingOf(const EStr& utf16) {
 void EStrSetEncoding(EStr& string, ESEncoding encoding) {
   if (encoding == string.encoding) return;
   if (EStrIsNull(string)) return EStrSetBytes(string, nullptr, encoding);
-  if (!EnsureTable(host::kCoreTool, kCoreToolVersion)) return;
+  if (!EnsureTable(host::kCoreTool, kConvertingCoreToolVersion)) return;
   if (encoding == kESEBest) encoding = EStrGetBestESEEncoding(string);
   if (encoding == kESEPdfString) return ToPdfString(string);
   if (IsUtf16(encoding)) return ToUtf16(string, encoding);

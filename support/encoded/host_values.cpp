@@ -17,8 +17,6 @@ namespace {
 
 constexpr size_t kLocalizedSize = 1026;
 constexpr int16_t kFixedDecimals = 4;
-constexpr uint32_t kCoreToolVersion = 0x80090001;
-constexpr uint32_t kUserInterfaceVersion = 0x60000;
 
 std::string PdfStringOf(ZamObj object) {
   switch (host::TypeOfObject(object)) {
