@@ -12,6 +12,7 @@
 #include "resources/packer/icon.h"
 #include "resources/packer/source_file.h"
 #include "resources/packer/string_table.h"
+#include "resources/resource_ids.h"
 
 namespace quelvix::packer {
 namespace {
@@ -23,10 +24,9 @@ struct Resource {
   std::string bytes;
 };
 
-uint32_t IdOf(std::string name) {
+uint32_t IdOf(const std::string& name) {
   if (g_ascii_isdigit(name.front())) return static_cast<uint32_t>(std::stoul(name));
-  const GString string{name.data(), name.size(), name.size() + 1};
-  return g_string_hash(&string);
+  return ResourceIdOfName(name);
 }
 
 std::string Pack(const std::string& type, const std::filesystem::path& source) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/api/resources.h"
+#include "resources/resource_ids.h"
 #include "support/resources/language.h"
 
 namespace quelvix {
@@ -32,14 +33,13 @@ const char* TypeOfName(const std::string& name) {
   return nullptr;
 }
 
-std::optional<std::string_view> BytesOf(std::string name) {
+std::optional<std::string_view> BytesOf(const std::string& name) {
   static const ResourceLibrary library;
   const char* const type = TypeOfName(name);
   if (!type || !library.find || !library.size || !library.load) return std::nullopt;
 
-  const GString string{name.data(), name.size(), name.size() + 1};
   void* const module = mdGetLocaleDependentResourceHandle();
-  const KtzResource resource = library.find(module, g_string_hash(&string), type, nullptr);
+  const KtzResource resource = library.find(module, ResourceIdOfName(name), type, nullptr);
   if (!resource) return std::nullopt;
   const uint32_t size = library.size(module, resource);
   const void* const bytes = library.load(module, resource);
