@@ -23,6 +23,9 @@ class _miExceptionPushPop {
   _miExceptionPushPop& operator=(const _miExceptionPushPop&) = delete;
 };
 
+// Raised for a failure that has no code of its own. Guarded reports it as kErrorGeneral.
+inline constexpr HXError kErrorWithoutCode = 0;
+
 [[noreturn]] void Raise(HXError code);
 
 // Runs `work` under a guard and answers the exact code of the error that ended it, for callers

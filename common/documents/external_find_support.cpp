@@ -43,7 +43,7 @@ int32_t ExternalDocNextTextProc(void* opaqueState, int32_t /*page*/, int32_t /*f
   if (ExtractorOf(state->doc) != state->extractor) return 0;
 
   std::optional<CNonPDFTextExtract::Text> next = state->extractor->NextText();
-  if (!next) Raise(0);
+  if (!next) Raise(kErrorWithoutCode);
   state->text = std::move(next->units);
   *text = state->text.get();
   return next->length;

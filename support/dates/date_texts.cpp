@@ -13,8 +13,6 @@
 namespace quelvix {
 namespace {
 
-constexpr HXError kErrorWithoutCode = 0;
-
 OwnedEStr Formatted(const HXTimeRec& time, const char* pattern) {
   OwnedEStr text = EStrNewImpl(nullptr, kESEDefault);
   miTimePrintf(*text, time, *EStrNewImpl(pattern, kESEDefault));
