@@ -1,7 +1,6 @@
 // Copies an embedded index out of its document. All that is read here may have been crafted.
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "common/documents/dictionaries.h"
@@ -16,11 +15,11 @@
 #include "indexing/embedding/definition_file.h"
 #include "indexing/embedding/embed_index.h"
 #include "indexing/embedding/embedded_form.h"
+#include "support/files/stream_reading.h"
 
 namespace quelvix {
 namespace {
 
-constexpr int32_t kBlockSize = 4096;
 constexpr int64_t kMaxFileSize = std::numeric_limits<int32_t>::max();
 // No stream that was compressed once can be smaller than this fraction of its contents.
 constexpr int64_t kMaxFlateRatio = 1032;
@@ -49,12 +48,12 @@ bool ExtractStreamsIntoFolder(ZamObj entry, const char* key, const CHXPathName& 
   ScopedFile file(target, kFileWrite | kFileCreate);
   const OwnedStream source(host::OpenObjectStream(*stream, kZamStreamDecoded));
   int64_t room = RoomFor(*stream, target);
-  std::array<char, kBlockSize> block;
-  while (const int32_t count = host::ReadStream(block.data(), 1, kBlockSize, source.get())) {
+  const bool copied = ReadEachPiece(source.get(), [&](std::string_view piece) {
+    const auto count = static_cast<int32_t>(piece.size());
     room -= count;
-    if (room < 0 || file.write(block.data(), count) != count) return false;
-  }
-  return file.close() == 0;
+    return room >= 0 && file.write(piece.data(), count) == count;
+  });
+  return copied && file.close() == 0;
 }
 
 // The definition marks a finished copy, so it appears last and in one step.

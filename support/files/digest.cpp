@@ -1,11 +1,8 @@
 #include "support/files/digest.h"
 
+#include "support/files/stream_reading.h"
+
 namespace quelvix {
-namespace {
-
-constexpr int32_t kPieceSize = 1024;
-
-}  // namespace
 
 HostBlock<MD5Digest> MD5DigestNew_common() {
   return HostBlock<MD5Digest>(static_cast<MD5Digest*>(HXcalloc(1, sizeof(MD5Digest))));
@@ -21,12 +18,10 @@ int64_t MD5DigestCalcFromHXStm_common(HXStm stream, MD5Digest& digest) {
   MD5_CTX context;
   MD5Init(&context);
   int64_t total = 0;
-  char piece[kPieceSize];
-  while (true) {
-    const int32_t count = host::ReadStream(piece, 1, kPieceSize, stream);
-    if (count <= 0) break;
-    total += MD5StmWriteProc(piece, count, &context);
-  }
+  ReadEachPiece(stream, [&](std::string_view piece) {
+    total += MD5StmWriteProc(piece.data(), static_cast<int32_t>(piece.size()), &context);
+    return true;
+  });
   MD5Final(digest.data(), &context);
   return total;
 }

@@ -1,21 +1,19 @@
 #include "support/text/object_bytes.h"
 
+#include "support/files/stream_reading.h"
 #include "support/memory/handles.h"
 
 namespace quelvix {
 namespace {
 
-constexpr int32_t kPieceSize = 1024;
-
 std::string ReadObjectStream(ZamObj stream) {
   const OwnedStream reader(host::OpenObjectStream(stream, kZamStreamDecoded));
   std::string content;
-  char piece[kPieceSize];
-  while (true) {
-    const int32_t count = host::ReadStream(piece, 1, kPieceSize, reader.get());
-    if (count <= 0) return content;
-    content.append(piece, count);
-  }
+  ReadEachPiece(reader.get(), [&](std::string_view piece) {
+    content += piece;
+    return true;
+  });
+  return content;
 }
 
 }  // namespace
