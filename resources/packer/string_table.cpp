@@ -73,6 +73,11 @@ std::string LookupIndex(const std::vector<Row>& rows, uint32_t bucketCount) {
   return bytes;
 }
 
+// Ten buckets to eleven keys keeps the chains short and the index small.
+uint32_t BucketCountFor(size_t keyCount) {
+  return static_cast<uint32_t>(std::max<size_t>(1, keyCount * 10 / 11));
+}
+
 std::string Pack(const std::string& locale, const std::vector<Row>& rows) {
   Pool keys;
   Pool texts;
@@ -80,12 +85,13 @@ std::string Pack(const std::string& locale, const std::vector<Row>& rows) {
     keys.Add(row.key);
     texts.Add(ToUtf16(row.text));
   }
-  const auto bucketCount = static_cast<uint32_t>(std::max<size_t>(1, rows.size() * 10 / 11));
+  const uint32_t bucketCount = BucketCountFor(rows.size());
 
   std::string table(string_table::kSignature);
   Append<uint32_t>(table, locale.size());
   table += locale;
-  Append<uint32_t>(table, rows.size() > 1 ? 1 : 0);
+  const bool hasSeveralKeys = rows.size() > 1;
+  Append<uint32_t>(table, hasSeveralKeys);
   Append<uint8_t>(table, string_table::kCountsMark);
   for (const size_t count :
        {rows.size(), rows.size(), size_t{bucketCount}, keys.bytes.size(), texts.bytes.size()}) {

@@ -22,6 +22,7 @@ int32_t Ascending(T a, T b) {
   return (a < b) - (a > b);
 }
 
+// Shrinks the gap by a little more than half each round, the ratio that keeps the sort fast.
 size_t NextGap(size_t gap) { return gap > 4 ? (gap * 5 - 1) / 11 : 1; }
 
 }  // namespace

@@ -33,7 +33,10 @@ inline void mdGetSystemHighlightColor(SystemColor& color, bool white) {
   color = {kRgb, {level, level, level, 0}};
 }
 
-inline int32_t mdGetSystemScrollWidth() { return 15; }
+inline int32_t mdGetSystemScrollWidth() {
+  constexpr int32_t kScrollBarWidth = 15;
+  return kScrollBarWidth;
+}
 inline bool mdIsInsideBrowser() { return true; }
 
 // This platform has no native bitmaps or icon bundles.

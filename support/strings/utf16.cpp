@@ -24,7 +24,12 @@ constexpr Range kAsciiDigits{u'0', u'9'};
 constexpr Range kOtherDigits[] = {{0x660, 0x669}, {0x6F0, 0x6F9}, {0x966, 0x96F}};
 constexpr Range kLeadSurrogates{0xD800, 0xDBFF};
 constexpr Range kTrailSurrogates{0xDC00, 0xDFFF};
-constexpr char32_t kSurrogateOffset = 0x35FDC00;
+// A pair holds the distance of its character from the first one beyond 16 bits, ten bits in each.
+constexpr char32_t kFirstBeyondUnits = 0x10000;
+constexpr int kBitsPerSurrogate = 10;
+// What the lead, shifted, plus the trail exceeds the character by.
+constexpr char32_t kSurrogateOffset =
+    (kLeadSurrogates.first << kBitsPerSurrogate) + kTrailSurrogates.first - kFirstBeyondUnits;
 
 constexpr std::u16string_view kCommas = u",\u3001\uFF0C";
 constexpr std::pair<char16_t, char16_t> kQuotes[] = {
@@ -57,7 +62,7 @@ int CompareUnits(const char* a, const char* b, size_t count, int (*fold)(char16_
 char32_t TakeCharacter(const char16_t*& units) {
   const char32_t first = *units++;
   if (!Holds(kLeadSurrogates, first) || !Holds(kTrailSurrogates, *units)) return first;
-  return (first << 10) + *units++ - kSurrogateOffset;
+  return (first << kBitsPerSurrogate) + *units++ - kSurrogateOffset;
 }
 
 char16_t* AfterMark(char16_t* units) { return *units == kByteOrderMark ? units + 1 : units; }
