@@ -49,8 +49,8 @@ class IndexDecompressorT {
   bool GetRecordRM(TermInstanceT& entry);
   bool GetRecordStartingAtRM(TermInstanceT& entry, uint32_t record);
 
-  // Word lists. The answer is false at the end. The second gives
-  // the first hit at or after the target, which may be the one delivered last.
+  // Word lists. The answer is false at the end. The second gives the first hit at or after the
+  // target, which may be the one delivered last.
   bool NextWordHit(TermInstanceT& hit) {
     if (words_.next == words_.size && !DecodeNextBlock()) return false;
     hit = words_.block[words_.next++];
