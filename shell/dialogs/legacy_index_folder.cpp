@@ -2,23 +2,26 @@
 
 #include <vector>
 
+#include "support/files/folder.h"
+
 namespace quelvix {
 namespace {
 
 constexpr const char* kSubfolders[] = {"assists", "morgue",   "parts", "pdd", "style",
                                        "temp",    "topicidx", "trans", "work"};
 
+constexpr int16_t kGoOn = 0;
+
+int16_t CollectItem(HXFileSys fileSys, HXPathName item, const HXFileSysItemProps* /*properties*/,
+                    void* items) {
+  static_cast<std::vector<CHXPathName>*>(items)->emplace_back(item, fileSys);
+  return kGoOn;
+}
+
+// Listed in full before any is removed, so that removing does not disturb the listing.
 std::vector<CHXPathName> ItemsOf(const CHXPathName& folder) {
   std::vector<CHXPathName> items;
-  const HXFileSys fileSys = folder.fileSys();
-  HXFileSysItemProps properties{.size = sizeof properties};
-  HXPathName item = nullptr;
-  const HXFolderListing listing = host::OpenListing(fileSys, folder.get(), &properties, &item);
-  if (!listing) return items;
-  do {
-    items.push_back(CHXPathName::Adopt(item, fileSys));
-  } while (host::NextListedItem(fileSys, listing, &properties, &item));
-  host::CloseListing(fileSys, listing);
+  CHXFolder().EnumFolderItems(folder.fileSys(), folder.get(), CollectItem, &items, false);
   return items;
 }
 
