@@ -151,4 +151,9 @@ void CDocumentQuerySession::ProcessJobRegular() const {
   gpFindQueue->AddToQueue(std::make_unique<CUnIndexedFind>(source_, query_.Key()));
 }
 
+bool MakeAttachmentArrayProc(const CHXPathName& path, std::vector<CHXPathName>& paths) {
+  paths.push_back(path);
+  return true;
+}
+
 }  // namespace quelvix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "indexing/cache/index_path.h"
 #include "search/finders/document_finder.h"
@@ -45,5 +46,11 @@ class CDocumentQuerySession {
   CachedIndex cached_;
   bool hasEmbeddedIndex_ = false;
 };
+
+// Collects the paths of a walk over attachments.
+bool MakeAttachmentArrayProc(const CHXPathName& path, std::vector<CHXPathName>& paths);
+// Every attachment is searched under its own path, whatever its kind.
+inline bool GetRootPathOfAttachment() { return false; }
+inline bool IsNonPDFDocConsideredForSearch() { return true; }
 
 }  // namespace quelvix

@@ -3,9 +3,9 @@
 #include <compare>
 #include <tuple>
 
+#include "common/documents/document_facts.h"
 #include "support/dates/dates.h"
 #include "support/strings/byte_strings.h"
-#include "support/text/text.h"
 
 namespace quelvix {
 namespace {
@@ -39,6 +39,10 @@ bool DoDateOrIntegerCriteriaCheck(std::u16string_view value, const _t_SearchCrit
   HXTimeRec date = {};
   return criterion.dataType == kDataDate && miTimeStringToTimeRec(text, date) &&
          CompareCriteriaDate(criterion.value.date, criterion.op, date);
+}
+
+bool CompareCriteriaFileName(HXText criterion, SearchCriteriaOpType op, PDDoc doc) {
+  return CompareCriteriaFileName(criterion, op, PathOfDocument(doc));
 }
 
 }  // namespace quelvix

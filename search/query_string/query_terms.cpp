@@ -70,4 +70,9 @@ char GetOperatorChar(char16_t unit) {
   return IsOperator(unit) || unit == Flipped(u'"') ? static_cast<char>(Flipped(unit)) : ' ';
 }
 
+bool AnyMoreWordsInGroup(WordView rest) {
+  const size_t next = rest.find_first_not_of(kSpaceUnit);
+  return next != WordView::npos && !IsOperator(rest[next]);
+}
+
 }  // namespace quelvix

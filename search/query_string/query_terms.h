@@ -22,4 +22,7 @@ std::vector<_t_QueryTerm> CutIntoTerms(HXText words, uint32_t options, SearchMat
 // The engine's character for an operator or a quotation mark. A blank for any other unit.
 char GetOperatorChar(char16_t unit);
 
+// Whether a word follows in the rest of a boolean query before the next operator.
+bool AnyMoreWordsInGroup(WordView rest);
+
 }  // namespace quelvix

@@ -2,7 +2,6 @@
 
 #include "common/documents/attachments.h"
 #include "common/documents/document_facts.h"
-#include "common/documents/file_names.h"
 #include "search/finders/pages/field_filter.h"
 #include "search/query_string/criteria_checks.h"
 #include "support/platform/atoms.h"

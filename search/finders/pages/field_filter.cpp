@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "common/documents/file_names.h"
 #include "search/query_string/criteria_checks.h"
 #include "support/platform/atoms.h"
 
