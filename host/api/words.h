@@ -93,9 +93,12 @@ struct HXFindSupport {
   HXBool (*isSearchable)(void* state);
 };
 
+// Asks for the newest version of the rules by which words break.
+inline constexpr int16_t kNewestWordFinderVersion = 0;
+
 namespace host {
 
-// For version 0, the newest version of the rules by which words break.
+// For kNewestWordFinderVersion, the number of the newest version of those rules.
 HOST_CALL(kPDModel, 232, WordFinderVersion, int16_t(int16_t version));
 
 HOST_CALL(kPlenViewUserInterface, 387, NewWordFinderConfig,

@@ -114,7 +114,7 @@ ContextReader::ContextReader(Path& path) {
   Try([&] {
     doc_ = OpenDocument(path);
     const Held<HXWordFinderConfig, host::ReleaseWordFinderConfig> config(
-        host::NewWordFinderConfig(doc_.get(), 0));
+        host::NewWordFinderConfig(doc_.get(), kNewestWordFinderVersion));
     finder_.reset(host::NewWordFinder(doc_.get(), config.get()));
   });
 }

@@ -21,7 +21,7 @@ void WriteGlobals(ZamDoc objects) {
   definition.PutString(kDescriptionKey, "Temporary Index File created for embedding in the PDF.");
   definition.Put(kOptionsKey, options.Object());
   definition.Put("Folders", NewDict(objects, true, 2).Object());
-  definition.PutInteger(kWordFinderVersionKey, host::WordFinderVersion(0));
+  definition.PutInteger(kWordFinderVersionKey, host::WordFinderVersion(kNewestWordFinderVersion));
   definition.PutBoolean(kForceRebuildKey, false);
   options.PutBoolean("ExcludeNumbers", false);
   options.PutBoolean("AddDocID", false);

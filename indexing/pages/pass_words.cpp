@@ -14,7 +14,7 @@ std::u16string_view HostUnitsOf(HXWord word) {
 }  // namespace
 
 OwnedWordFinder NewIndexingWordFinder(PDDoc doc) {
-  const OwnedWordFinderConfig config(host::NewWordFinderConfig(doc, 0));
+  const OwnedWordFinderConfig config(host::NewWordFinderConfig(doc, kNewestWordFinderVersion));
   return OwnedWordFinder(host::NewWordFinder(doc, config.get()));
 }
 

@@ -4,7 +4,7 @@ namespace quelvix {
 
 PageReader::PageReader(PDDoc doc, std::span<const HXAtom> kinds)
     : pageCount_(host::CountPages(doc)) {
-  const OwnedWordFinderConfig config(host::NewWordFinderConfig(doc, 0));
+  const OwnedWordFinderConfig config(host::NewWordFinderConfig(doc, kNewestWordFinderVersion));
   finder_.reset(host::NewWordFinder(doc, config.get()));
   host::AllowPageContent(finder_.get(), kAllPageContent);
 
