@@ -12,15 +12,10 @@ namespace {
 
 constexpr float kFixedOne = 65536;
 
-void Tell(const _t_CompleteQueryInfo& query, SearchStatusCode code, void* first,
-          void* second = nullptr, void* third = nullptr) {
-  if (query.record.status) query.record.status(code, first, second, third, query.clientData);
-}
-
 void TellOf(const _t_CompleteQueryInfo& query, SearchStatusCode code, const CHXPathName& path,
             void* second = nullptr, void* third = nullptr) {
   SearchDocument document{path.get(), path.fileSys()};
-  Tell(query, code, &document, second, third);
+  query.TellStatus(code, &document, second, third);
 }
 
 }  // namespace
@@ -92,11 +87,11 @@ void CFindBase::CallClientStatusDocModID(std::span<const uint8_t> id) const {
 }
 
 void CFindBase::CallClientQueryError(int32_t engineStatus) const {
-  if (Query()) Tell(*Query(), kStatusQueryError, &engineStatus);
+  if (Query()) Query()->TellStatus(kStatusQueryError, &engineStatus);
 }
 
 void CFindBase::CallClientQueryError(HXText message) const {
-  if (Query()) Tell(*Query(), kStatusQueryErrorText, message);
+  if (Query()) Query()->TellStatus(kStatusQueryErrorText, message);
 }
 
 void CFindBase::CallClientErrorExtractingWords(int32_t page) const {

@@ -21,14 +21,10 @@ bool AsksOnlyForFileName(const _t_CompleteQueryInfo& query) {
   return asksForName && query.words.isEmpty();
 }
 
-void TellClient(const _t_CompleteQueryInfo& query, SearchStatusCode code) {
-  if (query.record.status) query.record.status(code, nullptr, nullptr, nullptr, query.clientData);
-}
-
 void AnnounceEnd(const _t_CompleteQueryInfo& query) {
   if (CQueryDataManager::fQueryDoneProc) CQueryDataManager::fQueryDoneProc(query.key);
   if (gpSPDDocBookKeeper) gpSPDDocBookKeeper->CleanUP();
-  TellClient(query, kStatusQueryEnded);
+  query.TellStatus(kStatusQueryEnded);
   if (!query.stopped) query.record.results(nullptr, nullptr, nullptr, 1, false, query.clientData);
 }
 
@@ -67,7 +63,7 @@ SearchQueryKey CQueryDataManager::AddQuery(HXText words, const _t_SrchQueryDataP
   query->isFileNameOnly = AsksOnlyForFileName(*query);
   if (pageLevel) query->record.ConfineToOnePage(dummyWords);
 
-  TellClient(*query, kStatusQueryStarted);
+  query->TellStatus(kStatusQueryStarted);
   queries_.emplace(key, std::move(query));
   return key;
 }

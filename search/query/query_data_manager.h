@@ -25,6 +25,12 @@ struct HexQuery {
 struct _t_CompleteQueryInfo : CmiAlloc {
   explicit _t_CompleteQueryInfo(const _t_SrchQueryDataPriv& request) : record(request) {}
 
+  // Calls the client's status callback, when it gave one.
+  void TellStatus(SearchStatusCode code, void* first = nullptr, void* second = nullptr,
+                  void* third = nullptr) const {
+    if (record.status) record.status(code, first, second, third, clientData);
+  }
+
   QueryRecord record;
   CHXText words{HXText{}};  // No text when none was given.
   void* clientData = nullptr;
