@@ -7,7 +7,8 @@
 namespace quelvix {
 namespace {
 
-std::set<const void*>& UnIndexedFinderRegistry() {
+// The objects that exist, by which a late call from the host learns that its own has gone.
+std::set<const void*>& LiveArrivals() {
   static std::set<const void*> registry;
   return registry;
 }
@@ -16,7 +17,7 @@ std::set<const void*>& UnIndexedFinderRegistry() {
 
 // Pages that are there already are announced before the request returns.
 PageArrivals::PageArrivals(QVBaseDocument viewerDoc, PDDoc doc) : viewerDoc_(viewerDoc) {
-  UnIndexedFinderRegistry().insert(this);
+  LiveArrivals().insert(this);
   if (Guarded([&] {
         host::RequestPages(doc, 0, host::CountPages(doc), host::Bound(MyPDDocRequestPagesProc),
                            this);
@@ -25,11 +26,11 @@ PageArrivals::PageArrivals(QVBaseDocument viewerDoc, PDDoc doc) : viewerDoc_(vie
   }
 }
 
-PageArrivals::~PageArrivals() { UnIndexedFinderRegistry().erase(this); }
+PageArrivals::~PageArrivals() { LiveArrivals().erase(this); }
 
 int32_t PageArrivals::MyPDDocRequestPagesProc(PDDoc /*doc*/, int32_t firstPage, int32_t pageCount,
                                               PDRequestStatus status, void* data) {
-  if (!UnIndexedFinderRegistry().contains(data)) return 1;
+  if (!LiveArrivals().contains(data)) return 1;
   PageArrivals& arrivals = *static_cast<PageArrivals*>(data);
   if (status == kRequestUnderWay || status == kRequestArrived) {
     arrivals.lastPage_ = firstPage + pageCount - 1;
