@@ -9,7 +9,7 @@ namespace quelvix {
 
 // In the order in which the queue serves them.
 enum class JobKind { kIndex, kOlderFormat, kCachedIndex, kUnindexed, kFolder };
-inline constexpr size_t kJobKindCount = 5;
+inline constexpr size_t kJobKindCount = static_cast<size_t>(JobKind::kFolder) + 1;
 
 // A piece of one query's work, as the find queue sees it. It keeps its query alive.
 class FindJob {
