@@ -47,6 +47,12 @@ class MemoryStream : public HXStmRec {
   std::string_view rest_;
 };
 
+// A procedure is handed at most this many bytes at once, and is called again for the rest. What it
+// answers is kept within them.
+int32_t CountForProc(size_t size) {
+  return static_cast<int32_t>(std::min<size_t>(size, INT32_MAX));
+}
+
 class ReaderStream : public HXStmRec {
  public:
   ReaderStream(const HXStmHandler& handler, void* data) : handler_(handler), data_(data) {}
@@ -55,7 +61,8 @@ class ReaderStream : public HXStmRec {
   }
 
   size_t Read(std::span<char> buffer) override {
-    return std::max(handler_.read(buffer.data(), static_cast<int32_t>(buffer.size()), data_), 0);
+    const int32_t count = CountForProc(buffer.size());
+    return std::clamp(handler_.read(buffer.data(), count, data_), 0, count);
   }
 
  private:
@@ -68,7 +75,8 @@ class WriterStream : public HXStmRec {
   WriterStream(HXStmWriteProc write, void* data) : write_(write), data_(data) {}
 
   size_t Write(std::span<const char> bytes) override {
-    return std::max(write_(bytes.data(), static_cast<int32_t>(bytes.size()), data_), 0);
+    const int32_t count = CountForProc(bytes.size());
+    return std::clamp(write_(bytes.data(), count, data_), 0, count);
   }
 
  private:

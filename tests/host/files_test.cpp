@@ -76,6 +76,20 @@ TEST_F(HostFiles, NoTextMakesNoPathAndNoRoomTakesNoName) {
   EXPECT_STREQ(buffer.c_str(), "named");
 }
 
+// Its procedures claim to have moved more than they were given.
+TEST_F(HostFiles, AStreamMovesNoMoreItemsThanItWasGiven) {
+  const HXStmHandler boastfulReader{sizeof(HXStmHandler),
+                                    [](char*, int32_t count, void*) { return count + 3; }, nullptr};
+  HXStm reader = host::OpenReaderStream(&boastfulReader, nullptr);
+  HXStm writer =
+      host::OpenWriterStream([](const char*, int32_t count, void*) { return count * 2; }, nullptr);
+  char bytes[8] = {};
+  EXPECT_EQ(host::ReadStream(bytes, 2, 4, reader), 4);
+  EXPECT_EQ(host::WriteStream(bytes, 4, 2, writer), 2);
+  host::CloseStream(reader);
+  host::CloseStream(writer);
+}
+
 TEST_F(HostFiles, ReplacingKeepsModeAndLinksOrChangesNothing) {
   const fs::path file = WriteFile("docs/file", "old");
   const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
