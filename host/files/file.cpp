@@ -25,9 +25,9 @@ int32_t Narrow(int64_t offset) {
   return static_cast<int32_t>(offset);
 }
 
-size_t Size(int32_t count) {
-  if (count < 0) Raise(kErrorBadParameter, "negative size");
-  return count;
+size_t NonNegative(int32_t value) {
+  if (value < 0) Raise(kErrorBadParameter, "negative size or position");
+  return value;
 }
 
 int32_t Advance(HXFile file, size_t count) {
@@ -56,16 +56,16 @@ void ProvideFileCalls() {
   Provide(host::MakePathOfFile, [](HXFile file) { return file->path->Clone().release(); });
   Provide(host::FileSysOfFile, [](HXFile file) { return file->path->FileSys(); });
   Provide(host::SetFilePosition, [](HXFile file, int32_t position) {
-    file->position = static_cast<int64_t>(Size(position));
+    file->position = static_cast<int64_t>(NonNegative(position));
   });
   Provide(host::FilePosition, [](HXFile file) { return Narrow(file->position); });
   Provide(host::SetFileSize, [](HXFile file, int32_t size) { file->Resize(size); });
   Provide(host::FileSize, [](HXFile file) { return Narrow(file->Size()); });
   Provide(host::ReadFile, [](HXFile file, char* buffer, int32_t count) {
-    return Advance(file, file->ReadAt(file->position, {buffer, Size(count)}));
+    return Advance(file, file->ReadAt(file->position, {buffer, NonNegative(count)}));
   });
   Provide(host::WriteFile, [](HXFile file, const char* bytes, int32_t count) {
-    return Advance(file, file->WriteAt(file->position, {bytes, Size(count)}));
+    return Advance(file, file->WriteAt(file->position, {bytes, NonNegative(count)}));
   });
   Provide(host::FlushFile, [](HXFile file) { file->Flush(); });
 }
