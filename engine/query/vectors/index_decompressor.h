@@ -97,8 +97,8 @@ class IndexDecompressorT {
   struct TableState {
     float largestWeight = 0;
     float smallestWeight = 0;
-    float headerStep = 0;
-    float step = 0;
+    float headerStep = 0;      // As the partition's header gives it.
+    float step = 0;            // As the writer computed it from the two weights.
     uint32_t segmentBits = 0;  // 0 until the table's header has been read.
     uint32_t segmentRecords = 0;
     uint32_t codeBits = 0;
