@@ -5,6 +5,7 @@
 
 #include "host/api/viewer.h"
 #include "shell/toolkit/window_styles.h"
+#include "support/platform/tables.h"
 #include "support/platform/ticks.h"
 #include "support/resources/language.h"
 
@@ -26,12 +27,8 @@ CPlenKVXDialog::CPlenKVXDialog(QVBaseDocument document) {
 QVBaseDocument CPlenKVXDialog::DefaultParent() { return host::ActiveViewerDoc(); }
 
 bool CPlenKVXDialog::IsUIMirrored() {
-  constexpr uint32_t kTableVersion = 0x60000;
-  if (!gPlenViewUserInterfaceHFT) {
-    gPlenViewUserInterfaceHFT =
-        host::FindTable(host::AtomFromName(host::kPlenViewUserInterface.name), kTableVersion);
-  }
-  return gPlenViewUserInterfaceHFT && host::IsInterfaceMirrored();
+  return EnsureTable(host::kPlenViewUserInterface, kUserInterfaceVersion) &&
+         host::IsInterfaceMirrored();
 }
 
 int32_t CPlenKVXDialog::RunLayout(const char* name, int32_t layoutId) {
