@@ -128,6 +128,13 @@ bool IsPlainlyNormal(std::string_view path) {
          !path.ends_with('/') && !path.ends_with('.');
 }
 
+// Where a symbolic link leads. One that cannot be followed, such as one in a ring, stays itself.
+fs::path Resolved(const fs::path& link) {
+  std::error_code error;
+  fs::path target = fs::weakly_canonical(link, error);
+  return error ? link : target;
+}
+
 // Absolute, and without "." or "..". After a symbolic link, ".." leads where the system says.
 fs::path Normalized(const fs::path& path) {
   // A listing makes thousands of paths, and none of them needs taking apart.
@@ -136,7 +143,7 @@ fs::path Normalized(const fs::path& path) {
   fs::path normal;
   for (const fs::path& component : path.is_absolute() ? path : fs::current_path(error) / path) {
     if (component == "..") {
-      if (fs::is_symlink(normal, error)) normal = fs::weakly_canonical(normal, error);
+      if (fs::is_symlink(normal, error)) normal = Resolved(normal);
       normal = normal.parent_path();
     } else if (!component.empty() && component != ".") {
       normal /= component;

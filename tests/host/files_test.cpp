@@ -62,6 +62,14 @@ TEST_F(HostFiles, ANameInAFolderCannotLeadOutOfIt) {
   }
 }
 
+TEST_F(HostFiles, DotDotAfterALinkLeadsWhereTheLinkDoesOrElseUpALevel) {
+  fs::create_directories(PathOf("top/real"));
+  fs::create_directory_symlink(PathOf("top/real"), PathOf("elsewhere"));
+  fs::create_symlink("ring", PathOf("top/ring"));
+  EXPECT_EQ(*MakeLocalPath(PathOf("elsewhere/../x.pdf"))->Local(), PathOf("top/x.pdf"));
+  EXPECT_EQ(*MakeLocalPath(PathOf("top/ring/../x.pdf"))->Local(), PathOf("top/x.pdf"));
+}
+
 TEST_F(HostFiles, NoTextMakesNoPathAndNoRoomTakesNoName) {
   EXPECT_EQ(host::MakeExistingPath(nullptr, nullptr, nullptr), nullptr);
 
