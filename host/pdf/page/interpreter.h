@@ -16,8 +16,8 @@ struct PageContent {
   std::vector<PdfObject> objects;
 };
 
-// Raises kErrorSizeOverflow when the page has more than `byteLimit` bytes of content, counting a
-// form each time that it is run, or more glyphs than any page could show.
+// Raises kErrorSizeOverflow when the page asks for more work than `byteLimit` bytes of content
+// would: a form counts each time that it is run, and each byte of text that is shown many times.
 PageContent InterpretPage(const PdfFile& file, const PdfObject& page, FontCache& fonts,
                           size_t byteLimit);
 
