@@ -8,6 +8,7 @@ using HXBool = uint16_t;
 
 // A number with 16 fraction bits.
 using HXFixed = int32_t;
+inline constexpr HXFixed kHXFixedOne = 0x10000;
 
 // An interned name: two atoms are equal when their names are.
 using HXAtom = uint16_t;

@@ -10,8 +10,6 @@
 namespace quelvix {
 namespace {
 
-constexpr float kFixedOne = 65536;
-
 void TellOf(const _t_CompleteQueryInfo& query, SearchStatusCode code, const CHXPathName& path,
             void* second = nullptr, void* third = nullptr) {
   SearchDocument document{path.get(), path.fileSys()};
@@ -64,7 +62,7 @@ void CFindBase::CallClientStatusDocProgress(int32_t page, int32_t pageCount,
 }
 
 void CFindBase::CallClientStatusDocRelavancy(float relevance) const {
-  CallClientStatusDocRelavancy(static_cast<HXFixed>(std::trunc(kFixedOne * relevance + 0.5F)));
+  CallClientStatusDocRelavancy(static_cast<HXFixed>(std::trunc(kHXFixedOne * relevance + 0.5F)));
 }
 
 void CFindBase::CallClientStatusDocRelavancy(HXFixed relevance) const {
