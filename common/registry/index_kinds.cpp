@@ -130,7 +130,7 @@ void WarnForOtherAppUsingIndexingServices() {
   alert.setButton(1, IDS_OK);
   alert.setCheckBox(IDS_DONT_SHOW_AGAIN, false);
   alert.execute();
-  if (alert.getCheckBox()) CAlert::SetSavedReturnValue(kAnswerKey, 1);
+  if (alert.getCheckBox()) CAlert::SetSavedReturnValue(kAnswerKey, CAlert::kDoNotShowAgain);
 }
 
 }  // namespace quelvix

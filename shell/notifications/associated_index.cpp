@@ -42,7 +42,7 @@ CHXText NameOf(const CHXPathName& path, const std::string& text) {
 }
 
 void WarnMissingAssociatedIndex(const CHXPathName& path, const std::string& text, StrIDS id) {
-  if (CAlert::GetSavedReturnValue(kMissingIndexKey) == 1) return;
+  if (CAlert::GetSavedReturnValue(kMissingIndexKey) == CAlert::kDoNotShowAgain) return;
   const CHXText name = NameOf(path, text);
   if (name.isEmpty()) return;
 
@@ -55,7 +55,7 @@ void WarnMissingAssociatedIndex(const CHXPathName& path, const std::string& text
   alert.setCheckBox(IDS_NOWARN_LOSTINDEX, false);
   alert.setBeep(true);
   alert.execute();
-  CAlert::SetSavedReturnValue(kMissingIndexKey, alert.getCheckBox());
+  CAlert::SetSavedReturnValue(kMissingIndexKey, alert.getCheckBox() ? CAlert::kDoNotShowAgain : 0);
 }
 
 struct Answer {

@@ -12,7 +12,6 @@ namespace {
 constexpr int16_t kAcceptButton = 1;
 constexpr int16_t kDeclineButton = 2;
 constexpr int16_t kLastButton = 3;
-constexpr int32_t kDoNotShowAgain = 1;
 
 void Store(HXText& field, OwnedText& owner, HXText text, CAlert::textOwn own) {
   if (owner.get() == text) std::ignore = owner.release();
@@ -22,14 +21,14 @@ void Store(HXText& field, OwnedText& owner, HXText text, CAlert::textOwn own) {
 
 // Shows an alert that the user may have silenced, and answers whether it counts as accepted.
 bool ShowUnlessSilenced(CAlert& alert, const CQVDoc& parent, const char* key, bool canDecline) {
-  if (CAlert::GetSavedReturnValue(key) == kDoNotShowAgain) return true;
+  if (CAlert::GetSavedReturnValue(key) == CAlert::kDoNotShowAgain) return true;
   alert.setButton(kAcceptButton);
   if (canDecline) alert.setButton(kDeclineButton);
   if (key) alert.setCheckBox(false);
   const bool accepted = alert.execute(parent) == kAcceptButton;
   // A silenced alert counts as accepted, so a declined one must come back.
   if (alert.getCheckBox() && (accepted || !canDecline)) {
-    CAlert::SetSavedReturnValue(key, kDoNotShowAgain);
+    CAlert::SetSavedReturnValue(key, CAlert::kDoNotShowAgain);
   }
   return accepted;
 }

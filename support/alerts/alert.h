@@ -52,7 +52,9 @@ class CAlert {
   int32_t execute(const CQVDoc& parent = {});
   int32_t execute(const CPDDoc& parent);
 
-  // The answers that the host remembers from run to run. 0 stands for none.
+  // The answers that the host remembers from run to run. 0 stands for none, and this one for an
+  // alert that the user has asked not to see again.
+  static constexpr int32_t kDoNotShowAgain = 1;
   static int32_t GetSavedReturnValue(const char* key);
   static void SetSavedReturnValue(const char* key, int32_t answer);
 
