@@ -81,7 +81,8 @@ class QueryProcessorT : public SelectionTree {
       out.AddInstance(hit);
     }
   }
-  // Writes a hit of a phrase or proximity list, unless it is not after `last`.
+  // Writes a hit of a phrase or proximity list, with the plain weight, unless it is not after
+  // `last`.
   void WriteMember(UncompressedQueryVectorT& out, const HitRecT& hit, RecWrdT& last) const;
 
   // Gives the smallest vector its new place in the tournament after a move, or takes it out when
