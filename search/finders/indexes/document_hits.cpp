@@ -34,8 +34,9 @@ _t_DocumentHits GroupByPage(std::span<const uint32_t> passEnds, std::span<const 
 
 void _t_DocumentHits::BeginAt(int32_t startPage) {
   if (startPage == 0) return;
-  std::ranges::stable_partition(pages,
-                                [&](const PageHits& hits) { return hits.page >= startPage; });
+  // Not the ranges form: clang-tidy cannot read its result type in this standard library.
+  std::stable_partition(pages.begin(), pages.end(),
+                        [&](const PageHits& hits) { return hits.page >= startPage; });
 }
 
 _t_DocumentHits MapHits(const CachedRecord& record, std::span<const uint32_t> positions) {
