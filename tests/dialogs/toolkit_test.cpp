@@ -101,6 +101,14 @@ TEST_F(ToolkitTest, ACellTextThatCannotBeCopiedIsAnError) {
   EXPECT_NE(view.SetCellText(column, row, nullptr), 0);
 }
 
+TEST_F(ToolkitTest, AnItemThatCannotMoveStaysWhereItWas) {
+  Build("  label 5\n  label 6");
+  const CUITItem label(dialog_.GetItem(5));
+  const auto error = plenavo::Try([&] { label.ChangeParent(CUITItem(dialog_.GetItem(6)).get()); });
+  EXPECT_THAT(error ? error->what() : "", HasSubstr("room for others"));
+  EXPECT_TRUE(dialog_.GetItem(5));
+}
+
 TEST_F(ToolkitTest, AShortenedTextShowsItsWholeSelfAsItsTip) {
   Build("  label 5");
   const IKVXItem item = dialog_.GetItem(5);

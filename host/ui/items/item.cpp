@@ -54,7 +54,11 @@ std::unique_ptr<Item> KVXItemRec::Detach() {
   return self;
 }
 
-void KVXItemRec::MoveInto(Item& newParent) { newParent.Add(Detach(), true); }
+void KVXItemRec::MoveInto(Item& newParent) {
+  // A parent that holds no items raises before this one leaves its place, which would delete it.
+  newParent.Box();
+  newParent.Add(Detach(), true);
+}
 
 void KVXItemRec::Destroy() {
   // A destroy procedure may well destroy its own item.
