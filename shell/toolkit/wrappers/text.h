@@ -28,6 +28,9 @@ void SetHXText(const Object& object, HXText text) {
   }
 }
 
+// The terminator, and one unit more, beyond the length that the object tells.
+inline constexpr int32_t kUnitsBeyondText = 2;
+
 // The text is left empty when a host error comes in the way.
 template <TextHolder Object>
 void GetHXText(const Object& object, HXText text) {
@@ -36,7 +39,7 @@ void GetHXText(const Object& object, HXText text) {
   const int32_t length = object.GetTextLengthW();
   if (length <= 0) return;
   const HXError error = Guarded([&] {
-    const int32_t room = length + 2;
+    const int32_t room = length + kUnitsBeyondText;
     const HostBlock<char16_t> units = NewHostBlock<char16_t>(static_cast<size_t>(room));
     object.GetTextW(units.get(), room);
     host::SetTextFromUnicode(text, units.get(), kUtf16HostEndian);
