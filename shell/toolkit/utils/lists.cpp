@@ -161,7 +161,7 @@ IKVXEntry GetSelectedEntry(IKVXItem item) {
 
 int32_t GetIndexOfSelectedEntry(IKVXItem item) {
   const IKVXEntry entry = GetSelectedEntry(item);
-  return entry ? entry.GetIndex() : -1;
+  return entry ? entry.GetIndex() : kNoEntry;
 }
 
 void GetTextOfSelectedEntry(IKVXItem item, HXText text) {

@@ -36,7 +36,8 @@ void SmartSelect(IKVXListEntry entry, bool on);
 void SetSelectedEntryByIndex(IKVXItem item, int32_t index);
 void SetSelectedEntryByText(IKVXItem item, HXText text);
 IKVXEntry GetSelectedEntry(IKVXItem item);
-int32_t GetIndexOfSelectedEntry(IKVXItem item);  // -1 when there is none.
+inline constexpr int32_t kNoEntry = -1;
+int32_t GetIndexOfSelectedEntry(IKVXItem item);  // kNoEntry when there is none.
 // Without a chosen entry an editable popup gives what was typed, and other items leave the text.
 void GetTextOfSelectedEntry(IKVXItem item, HXText text);
 
