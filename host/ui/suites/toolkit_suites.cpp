@@ -9,6 +9,8 @@
 namespace plenavo {
 namespace {
 
+// The numbers are the host's own choice. A class that is not 0 tells the plug-in that it has the
+// constants, and the bounds property only comes back in the calls about an item's place.
 constexpr UITVisualConstants kVisualConstants{.classId = 1};
 constexpr UITItemConstants kItemConstants{.classId = 2, .boundsProperty = 1};
 
