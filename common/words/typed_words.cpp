@@ -127,7 +127,7 @@ std::vector<QueryWord> GetWordsFromUserStringAcquire(HXText typed,
   UnescapeUnicodeSequences(text);
   std::vector<QueryWord> list;
   for (const Word& word : CutAtBlanks(text, options)) {
-    const std::vector<Word> subWords = SplitWordWithWordFinder(word, 0);
+    const std::vector<Word> subWords = SplitWordWithWordFinder(word, kNewestWordFinderVersion);
     const size_t first = list.size();
     for (size_t i = 0; i < subWords.size(); ++i) {
       AddWordToWordList(list, std::span(subWords).subspan(i), options);

@@ -7,6 +7,7 @@
 #include "common/documents/file_names.h"
 #include "common/registry/cab_calls.h"
 #include "common/words/stemmer.h"
+#include "host/api/words.h"
 #include "indexing/cache/index_path.h"
 #include "search/finders/indexes/search_engine.h"
 
@@ -92,8 +93,10 @@ CIndexedFind::Outcome CIndexedFind::PopulateAllHits(const std::string& indexPath
   if (!engine.InitSearchEngine(indexPath)) return Outcome::kBadIndex;
 
   std::vector<RecordHits> found;
-  const int32_t status = engine.ProcessQuery(
-      gpQueryDataManager->GetHexQuery(Key(), 0, HostLanguage().c_str(), false), found);
+  const int32_t status =
+      engine.ProcessQuery(gpQueryDataManager->GetHexQuery(Key(), kNewestWordFinderVersion,
+                                                          HostLanguage().c_str(), false),
+                          found);
   if (IsQueryError(status)) {
     FailQuery(status);
     return Outcome::kBadQuery;
