@@ -17,7 +17,7 @@ struct PageContent {
 };
 
 // Raises kErrorSizeOverflow when the page asks for more work than `byteLimit` bytes of content
-// would: a form counts each time that it is run, and each byte of text that is shown many times.
+// would: a form counts each time that it is run, and text that is shown counts many times over.
 PageContent InterpretPage(const PdfFile& file, const PdfObject& page, FontCache& fonts,
                           size_t byteLimit);
 
