@@ -19,6 +19,7 @@ _t_SearchIndexInfo Detach(ListedIndex& index) {
   return {index.path.detachPath(), fileSys, index.name.detach()};
 }
 
+// Takes back what Detach handed over; the owners free it as they go.
 void Release(const _t_SearchIndexInfo& info) {
   const CHXPathName path = CHXPathName::Adopt(info.path, info.fileSys);
   const CHXTextEnclose title(info.title);

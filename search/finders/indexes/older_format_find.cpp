@@ -5,6 +5,7 @@
 namespace quelvix {
 namespace {
 
+// Frees what the facility allocated for one document; the owners free the rest as they go.
 void Free(const LegacyDocumentHits& document) {
   for (int32_t i = 0; i < document.pageCount; ++i) HXIfNotNullFree(document.pages[i].hits);
   HXIfNotNullFree(document.pages);
