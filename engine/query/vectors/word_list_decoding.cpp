@@ -6,6 +6,8 @@ bool IndexDecompressorT::NextWordHit(TermInstanceT& hit, RecWrdT target) {
   if (target.record == 0) return NextWordHit(hit);
   if (words_.next == words_.size && decoded_ == entries_) return false;
 
+  // A target inside the block at hand is sought from the hit delivered last. Otherwise the block
+  // is dropped, and skip entries pass what they can on the way to the target's block.
   if (words_.size != 0 && words_.passed >= target) {
     --words_.next;
   } else {
