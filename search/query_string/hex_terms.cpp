@@ -36,6 +36,7 @@ std::string GetHexTag(std::string_view tag) {
 }
 
 std::string ConvertQuery(const std::string& text) {
+  // As much room as the engine's conversion asks for.
   std::string converted(4 * text.size() + 2, '\0');
   ixConvertQuery(text.c_str(), converted.data());
   converted.resize(std::strlen(converted.c_str()));
