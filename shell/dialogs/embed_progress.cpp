@@ -50,11 +50,7 @@ void CEmbedIndexMainKVXDialog::ShowStage(int32_t code, int32_t skipped) const {
 
 void CEmbedIndexMainKVXDialog::ShowEnd(int32_t skipped) const {
   const bool embedded = !stopRequested_;
-  if (embedded && skipped > 0) {
-    CHXText note(IDS_EI_SKIPPEDSOME);
-    note.replace("%1", CHXText(skipped));
-    CAlert::Note(note.get());
-  }
+  if (embedded && skipped > 0) CAlert::Note(WithNumber(IDS_EI_SKIPPEDSOME, skipped).get());
   UpdateStatus(embedded ? IDS_EMBEDDING_COMPLETED : IDS_READY);
   UpdateDialogStatus();
 }

@@ -24,13 +24,13 @@ CHXText DisplayTextOf(HXFileSys fileSys, HXPathName path) {
   return CHXPathName(path, fileSys).getText(CHXPathName::kDisplayPath);
 }
 
-CHXText WithNumber(StrIDS id, int32_t number) {
+}  // namespace
+
+CHXText EmbedIndexView::WithNumber(StrIDS id, int32_t number) {
   CHXText text(id);
   text.replace("%1", CHXText(number));
   return text;
 }
-
-}  // namespace
 
 void EmbedIndexView::SetUpProgressBar() const {
   const IKVXItem bar = GetItem(kProgressBar);

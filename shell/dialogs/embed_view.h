@@ -51,6 +51,9 @@ class EmbedIndexView : public CPlenKVXDialog {
   void AddStatusMsg(StrIDS message, StrIDS detail, HXFileSys fileSys, HXPathName path);
 
  protected:
+  // The string with its "%1" replaced by the number.
+  static CHXText WithNumber(StrIDS id, int32_t number);
+
   void SetUpProgressBar() const;
   void SetUpCounters() const;
   void ClearProgress() const;

@@ -203,6 +203,16 @@ TEST_F(EmbedDialogTest, AChangedDocumentMustBeSavedFirst) {
   });
 }
 
+TEST_F(EmbedDialogTest, SaysHowManyDocumentsTheIndexLeftOut) {
+  TestPdf({"tide"}).Attach("broken.pdf", "no PDF").Write(pdf_);
+  Manage([&] {
+    user_.Click("[Embed Index...]");
+    Dismiss("Indexing Process has skipped 1 files because…");
+    SeesIndex(kValidIndex, "Index has been embedded.");
+    user_.Click("[OK]");
+  });
+}
+
 TEST_F(EmbedDialogTest, AJobThatCannotStartIsReported) {
   TestPdf({"tide"}).Write(pdf_);
   Manage([&] {
