@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/api/words.h"
 #include "support/text/text.h"
 
 namespace quelvix {
@@ -30,6 +31,11 @@ inline constexpr char16_t kSpaceUnit = Flipped(u' ');
 
 inline void FLIP_BYTES(std::span<char16_t> units) {
   for (char16_t& unit : units) unit = Flipped(unit);
+}
+
+// The units of a word from the host's word finder, in the host's byte order.
+inline std::u16string_view UnitsOf(HXWord word) {
+  return {host::WordUnits(word), static_cast<size_t>(host::WordLength(word))};
 }
 
 // Copies as many units in the host's byte order as fit into `buffer`, as a word.

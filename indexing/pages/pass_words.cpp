@@ -7,10 +7,6 @@ namespace {
 
 constexpr size_t kMaxValueWordUnits = 127;
 
-std::u16string_view HostUnitsOf(HXWord word) {
-  return {host::WordUnits(word), static_cast<size_t>(host::WordLength(word))};
-}
-
 }  // namespace
 
 OwnedWordFinder NewIndexingWordFinder(PDDoc doc) {
@@ -32,7 +28,7 @@ PassWord PassWords::Read(int32_t index) {
                    .letter = GetObjectIdentifierChar(host::WordContentKind(handle)),
                    .field = host::WordField(handle)};
 
-  size_t length = CopyAsWord(HostUnitsOf(handle), buffer_).size();
+  size_t length = CopyAsWord(UnitsOf(handle), buffer_).size();
   if (IsBrokenByPageEnd(word)) length = AppendFirstWordOfNextPage(length);
   const std::span units(buffer_.data(), length);
   NormalizeDash(units);
@@ -46,7 +42,7 @@ Word PassWords::RestOfField(const PassWord& word, size_t maxUnits) const {
   for (int32_t index = word.index + 1; index < count_; ++index) {
     const HXWord next = host::WordAt(list_.get(), index);
     if (host::WordField(next) != word.field || host::WordContentKind(next) != kind) break;
-    const std::u16string_view units = HostUnitsOf(next);
+    const std::u16string_view units = UnitsOf(next);
     if (units.size() > kMaxValueWordUnits || text.size() + units.size() > maxUnits) break;
     text += WordOf(units);
   }
@@ -64,7 +60,7 @@ size_t PassWords::AppendFirstWordOfNextPage(size_t length) {
     const OwnedWordList next(host::AcquireWords(finder_, page_ + 1, kContentText, kContentText));
     if (!next || host::CountWords(next.get()) == 0) return length;
 
-    const std::u16string_view rest = HostUnitsOf(host::WordAt(next.get(), 0));
+    const std::u16string_view rest = UnitsOf(host::WordAt(next.get(), 0));
     if (length + rest.size() > buffer_.size()) return length;
     return length + CopyAsWord(rest, std::span(buffer_).subspan(length)).size();
   });

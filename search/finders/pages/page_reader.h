@@ -4,19 +4,14 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
+#include "common/words/word.h"
 #include "host/api/query.h"
 #include "host/api/words.h"
 #include "support/memory/handles.h"
 
 namespace quelvix {
-
-// In the host's byte order.
-inline std::u16string_view UnitsOf(HXWord word) {
-  return {host::WordUnits(word), static_cast<size_t>(host::WordLength(word))};
-}
 
 inline bool IsFollowedByBlank(HXWord word) {
   return host::WordFlags(word) & (kWordBeforeSpace | kWordEndsLine);
