@@ -7,7 +7,7 @@
 namespace zephrel {
 
 // A binary heap of vectors, with the one whose current hit comes first on top. A vector that is
-// inserted goes before those on an equal hit. A vector must not move while it is in the heap.
+// inserted goes before those on an equal hit. A vector may not advance while it is in the heap.
 class VectorHeap {
  public:
   bool IsEmpty() const { return slots_.empty(); }
