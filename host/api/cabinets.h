@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <string_view>
+
 #include "host/api/tables.h"
 #include "host/api/types.h"
 
@@ -76,3 +78,15 @@ HOST_CALL(kPlenViewUserInterface, 75, PutPreferenceCab,
 HOST_CALL(kPlenViewUserInterface, 78, SavePreferences, void(const char* section));
 
 }  // namespace host
+
+// The viewer's own settings that a plug-in reads.
+inline constexpr char kViewerSection[] = "QVPrivate";
+// The interface language, as PackedLanguage makes a number of it.
+inline constexpr char kLanguageKey[] = "UnixLanguageStartup";
+// How every localised text is to be marked, one of HXTextFilter.
+inline constexpr char kStringFilterKey[] = "uiStringFilter";
+
+// A language's three letters, the first in the highest byte.
+constexpr int32_t PackedLanguage(std::string_view code) {
+  return code.at(0) << 16 | code.at(1) << 8 | code.at(2);
+}

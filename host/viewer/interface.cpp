@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "host/api/cabinets.h"
 #include "host/core/errors.h"
 #include "host/core/lasting.h"
 #include "host/core/tables.h"
@@ -27,9 +28,6 @@ struct QVCursorRec {};
 namespace plenavo {
 namespace {
 
-constexpr char kViewerSection[] = "QVPrivate";
-constexpr char kLanguageKey[] = "UnixLanguageStartup";
-
 struct Cursors {
   std::map<int32_t, QVCursorRec> standard;
   QVCursor current = nullptr;
@@ -41,10 +39,6 @@ QVCommand FindCommand(QVMenuBar bar, std::string_view name) {
 }
 
 // The preference holds the three letters in three bytes, the first in the highest.
-constexpr int32_t PackedLanguage(std::string_view code) {
-  return code.at(0) << 16 | code.at(1) << 8 | code.at(2);
-}
-
 void InterfaceLanguage(char code[4]) {
   constexpr int32_t kEnglish = PackedLanguage("ENU");
   const int32_t packed = IntegerPreference(kViewerSection, kLanguageKey, kEnglish);

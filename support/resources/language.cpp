@@ -22,15 +22,13 @@ constexpr size_t kMaxLibraryName = 63;
 
 void* gLanguageModule = nullptr;
 
-constexpr int32_t Packed(std::string_view code) { return code[0] << 16 | code[1] << 8 | code[2]; }
-
 std::string_view WantedLanguage() {
-  const int32_t packed = host::GetPreferenceInt32("QVPrivate", "UnixLanguageStartup", 0);
+  const int32_t packed = host::GetPreferenceInt32(kViewerSection, kLanguageKey, 0);
   if (packed == 0) {
     const char* const code = std::getenv("PLEN_LANG");
     return code ? code : kEnglish;
   }
-  const auto* const known = std::ranges::find(kHostLanguages, packed, Packed);
+  const auto* const known = std::ranges::find(kHostLanguages, packed, PackedLanguage);
   return known != std::end(kHostLanguages) ? *known : kEnglish;
 }
 

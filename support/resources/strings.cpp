@@ -20,7 +20,7 @@ std::optional<HXTextFilter> gTextFilter;
 // A tester may ask that every text from the tables be marked, to find those that are not.
 HXTextFilter TextFilter() {
   if (!gTextFilter) {
-    const int32_t wanted = host::GetPreferenceInt32("QVPrivate", "uiStringFilter", kFilterNone);
+    const int32_t wanted = host::GetPreferenceInt32(kViewerSection, kStringFilterKey, kFilterNone);
     const bool marks = wanted >= kFilterBrackets && wanted <= kFilterReverse;
     gTextFilter = marks ? static_cast<HXTextFilter>(wanted) : kFilterNone;
   }

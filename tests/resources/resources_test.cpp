@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "host/api/cabinets.h"
 #include "host/viewer/preferences.h"
 #include "host/viewer/string_table.h"
 #include "resources/directory.h"
@@ -45,7 +46,7 @@ TEST_F(ResourcesTest, LookupsCutLongTextsAndTellOfMissingOnes) {
 }
 
 TEST_F(ResourcesTest, APreferenceMarksEveryText) {
-  plenavo::OverridePreference("QVPrivate", "uiStringFilter", int32_t{kFilterReverse});
+  plenavo::OverridePreference(kViewerSection, kStringFilterKey, int32_t{kFilterReverse});
   EXPECT_EQ(CHXText(IDS_OK).utf8(), "KO");
 }
 
