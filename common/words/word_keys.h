@@ -66,6 +66,9 @@ inline constexpr char kKeySeparator = ':';
 // Added to an integer field's value, so that negative ones sort first.
 inline constexpr uint32_t kNumberBias = 0x40000000;
 
+// The most units of a field's name that an index keeps and a query compares.
+inline constexpr size_t kMaxFieldNameUnits = 127;
+
 constexpr char GetObjectIdentifierChar(HXContentKind content) {
   for (const ObjectKind& kind : kObjectKinds) {
     if (kind.content == content) return kind.letter;

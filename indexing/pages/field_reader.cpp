@@ -10,7 +10,6 @@ namespace {
 
 using Role = FieldWord::Role;
 
-constexpr size_t kMaxNameUnits = 127;
 // The fields of a manifest are told apart by their names alone.
 constexpr uint16_t kNoFieldNumber = 0xFFFF;
 
@@ -45,8 +44,8 @@ void FieldReader::ReadName(const PassWord& word) {
   if (!IsCustom(word)) return;
 
   if (word.letter != previousLetter_ || word.field != previousField_) name_.clear();
-  if (name_.size() + word.text.size() <= kMaxNameUnits) name_ += word.text;
-  if (name_.size() < kMaxNameUnits && (host::WordFlags(word.handle) & kWordBeforeSpace)) {
+  if (name_.size() + word.text.size() <= kMaxFieldNameUnits) name_ += word.text;
+  if (name_.size() < kMaxFieldNameUnits && (host::WordFlags(word.handle) & kWordBeforeSpace)) {
     name_ += kSpaceUnit;
   }
   nameTag_ = GetCustomFieldTag(name_);

@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "common/words/word_keys.h"
 #include "search/query_string/criteria_checks.h"
 #include "support/platform/atoms.h"
 
 namespace quelvix {
 namespace {
 
-constexpr size_t kMaxNameUnits = 127;
 constexpr size_t kMaxValueUnits = 255;
 
 // The words of one field: a list's words from `begin` up to `end`.
@@ -59,7 +59,7 @@ void AppendField(const WordList& list, const Field& field, PageWords& words) {
 }
 
 bool HasName(const WordList& list, const Field& name, const _t_SearchCriteria& criterion) {
-  const CHXText text = CHXText::FromUnits(GrapAllRelatedWords(list, name, kMaxNameUnits));
+  const CHXText text = CHXText::FromUnits(GrapAllRelatedWords(list, name, kMaxFieldNameUnits));
   return CompareCriteriaText(criterion.name, kOperatorIs, text.get());
 }
 
