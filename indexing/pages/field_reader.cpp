@@ -13,10 +13,10 @@ using Role = FieldWord::Role;
 // The fields of a manifest are told apart by their names alone.
 constexpr uint16_t kNoFieldNumber = 0xFFFF;
 
-bool IsName(const PassWord& word) { return word.field % 2 == 0; }
+bool IsName(const PassWord& word) { return IsFieldName(word.field); }
 
 uint16_t FieldNumberOf(const PassWord& word) {
-  return word.letter == kManifestLetter ? kNoFieldNumber : word.field / 2;
+  return word.letter == kManifestLetter ? kNoFieldNumber : NamedFieldOf(word.field);
 }
 
 bool IsCustom(const PassWord& word) {
