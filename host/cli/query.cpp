@@ -72,7 +72,8 @@ Query::Query(const SearchOptions& options)
       throw std::invalid_argument("--where " + condition + ": " + fault.what());
     }
   }
-  std::ranges::stable_partition(criterionRecords_, AppliesToDocuments);
+  // Not the ranges form: clang-tidy cannot read its result type in this standard library.
+  std::stable_partition(criterionRecords_.begin(), criterionRecords_.end(), AppliesToDocuments);
   const uint32_t range = options.near.value_or(0);
   record_ = {.size = sizeof record_,
              .options = FlagsOf(options),
