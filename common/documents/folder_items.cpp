@@ -7,8 +7,6 @@
 namespace quelvix {
 namespace {
 
-constexpr int16_t kGoOn = 0;
-
 struct Listing {
   FolderParts parts;
   std::vector<_t_CHXFileItem> items;

@@ -10,8 +10,6 @@ namespace {
 constexpr const char* kSubfolders[] = {"assists", "morgue",   "parts", "pdd", "style",
                                        "temp",    "topicidx", "trans", "work"};
 
-constexpr int16_t kGoOn = 0;
-
 int16_t CollectItem(HXFileSys fileSys, HXPathName item, const HXFileSysItemProps* /*properties*/,
                     void* items) {
   static_cast<std::vector<CHXPathName>*>(items)->emplace_back(item, fileSys);

@@ -9,7 +9,8 @@
 
 namespace quelvix {
 
-// A nonzero answer ends the walk.
+// A callback answers kGoOn to go on; any other answer ends the walk.
+inline constexpr int16_t kGoOn = 0;
 using FolderItemProc = int16_t (*)(HXFileSys fileSys, HXPathName item,
                                    const HXFileSysItemProps* properties, void* data);
 
