@@ -28,8 +28,7 @@ struct SystemColor {
 
 inline void mdGetSystemHighlightColor(SystemColor& color, bool white) {
   constexpr int32_t kRgb = 1;
-  constexpr HXFixed kFull = 0x10000;
-  const HXFixed level = white ? kFull : 0;
+  const HXFixed level = white ? kHXFixedOne : 0;
   color = {kRgb, {level, level, level, 0}};
 }
 

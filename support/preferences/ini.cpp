@@ -18,7 +18,6 @@ constexpr size_t kMaxTextLength = 255;
 constexpr size_t kMaxWideUnits = 62;
 constexpr size_t kDigitsPerUnit = 4;
 constexpr int16_t kFixedDecimals = 9;
-constexpr double kFixedOne = 0x10000;
 constexpr char kSeparators[] = " ,";
 constexpr char kListSection[] = "URL";
 
@@ -54,7 +53,7 @@ std::string ReadText(const Ini& ini, const std::string& name) {
 
 // Halves go away from zero.
 HXFixed ToFixed(double value) {
-  return value < 0 ? miCeil(value * kFixedOne - 0.5) : miFloor(value * kFixedOne + 0.5);
+  return value < 0 ? miCeil(value * kHXFixedOne - 0.5) : miFloor(value * kHXFixedOne + 0.5);
 }
 
 // The store holds C strings, so the units of a wide string travel as hexadecimal digits.
