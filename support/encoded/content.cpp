@@ -13,7 +13,6 @@ namespace quelvix {
 namespace {
 
 constexpr std::string_view kEscapeUnit{"\0\x1B", 2};
-constexpr unsigned char kLastAscii = 0x7F;
 
 bool Take(std::string_view& bytes, std::string_view prefix) {
   const bool found = bytes.starts_with(prefix);

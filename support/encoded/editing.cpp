@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kAll = std::numeric_limits<int32_t>::max();
 constexpr size_t kFormattedSize = 4097;
-constexpr char16_t kLastAscii = 0x7F;
 
 std::string WithoutMark(const char* bytes) {
   return std::string(DualView(bytes).substr(IsWide(bytes) ? kWideMark.size() : 0));

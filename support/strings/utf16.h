@@ -10,6 +10,8 @@
 namespace quelvix {
 
 inline constexpr char16_t kByteOrderMark = 0xFEFF;
+// Units above it are outside ASCII.
+inline constexpr char16_t kLastAscii = 0x7F;
 
 inline char16_t BigEndianUnitAt(const char* bytes) {
   return static_cast<char16_t>(static_cast<unsigned char>(bytes[0]) << 8 |

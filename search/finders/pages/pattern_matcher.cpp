@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/strings/utf16.h"
+
 namespace quelvix {
 namespace {
 
@@ -26,7 +28,6 @@ std::u16string AsPatternItem(char16_t character, Folding folding, bool inClass) 
 // The words are decomposed, so an accented letter of the pattern would otherwise match nothing.
 // The ends of a range stay as they are, since their plain forms span other characters.
 CHXText Normalized(std::u16string_view pattern, Folding folding) {
-  constexpr char16_t kLastAscii = 0x7F;
   std::u16string result;
   bool inClass = false;
   for (size_t i = 0; i < pattern.size(); ++i) {

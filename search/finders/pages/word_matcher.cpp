@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/strings/utf16.h"
+
 namespace quelvix {
 namespace {
 
@@ -18,7 +20,6 @@ bool MatchWordInner(WordView word, WordView wanted, CUIFWordLocation location) {
 // Stemming changes endings and accents, but never one plain first letter for another. That spares
 // most words the look-up.
 bool MayHaveStem(WordView word, WordView stem) {
-  constexpr char16_t kLastAscii = 0x7F;
   return !word.empty() &&
          (word[0] == stem[0] || std::max(Flipped(word[0]), Flipped(stem[0])) > kLastAscii);
 }
