@@ -22,21 +22,24 @@ install_packages() {
   ((${#missing[@]})) || return 0
   ((EUID == 0)) || as_root=(sudo)
   echo "Installing${as_root:+ with sudo}: ${missing[*]}" >&2
-  "${as_root[@]}" apt-get update -qq >&2
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  quietly "${as_root[@]}" apt-get update -qq
+  quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure FOLDER [CMAKE OPTION...]
-configure() {
-  local folder=$1
-  shift
-  cmake -S "$root" -B "$root/$folder" -G Ninja --log-level=WARNING "$@" >&2
-}
-
-# build FOLDER [TARGET...]
-build() {
-  local folder=$1
-  shift
-  ninja -C "$root/$folder" "$@" >&2
+# Runs a command with its progress kept in a log, which is shown only when the command fails.
+# What it says on standard error is shown in any case, less the line that says debconf has no
+# front end to ask with.
+quietly() {
+  local log errors status=0
+  log=$(mktemp)
+  errors=$(mktemp)
+  "$@" >"$log" 2>"$errors" || status=$?
+  grep -v '^debconf: delaying package configuration' "$errors" >&2 || true
+  if ((status)); then
+    cat "$log" >&2
+    echo "Failed ($status): $*" >&2
+  fi
+  rm -f "$log" "$errors"
+  return "$status"
 }
