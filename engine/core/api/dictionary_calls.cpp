@@ -23,7 +23,7 @@ template <typename Move>
 void GiveWord(IndexManagerT* manager, DictionaryCursorT* cursor, uint8_t* key, uint32_t* records,
               uint32_t* hits, int32_t* status, Move move) {
   Guard(status, [&] {
-    DictionaryWalk walk(manager->Readers(), *cursor);
+    DictionaryWalk walk = manager->Retrieve().Walk(*cursor);
     Require(move(walk), kIxEndOfWordList);
   });
   if (key != cursor->key) zephrel::StoreKey(KeyText(cursor->key), key);
@@ -36,7 +36,7 @@ void ixFindKey(IndexManagerT* manager, DictionaryCursorT* cursor, const uint8_t*
                BooleanT* found, uint32_t* records, uint32_t* hits, int32_t* status) {
   *found = Guard(status, [&] {
     const std::string word(KeyText(key));
-    Require(DictionaryWalk(manager->Readers(), *cursor).FindKey(word), kIxEndOfWordList);
+    Require(manager->Retrieve().Walk(*cursor).FindKey(word), kIxEndOfWordList);
     return KeyText(cursor->key) == word;
   });
   GiveCounts(*cursor, *found, records, hits);
@@ -61,9 +61,8 @@ void ixPreviousKey(IndexManagerT* manager, DictionaryCursorT* cursor, uint8_t* k
 
 QueryVectorBaseT* ixGetCurrentQueryVector(IndexManagerT* manager, DictionaryCursorT* cursor,
                                           int32_t* status) {
-  return Guard(status, [&] {
-    return ToHandle(DictionaryWalk(manager->Readers(), *cursor).GetCurrentQueryVector());
-  });
+  return Guard(status,
+               [&] { return ToHandle(manager->Retrieve().Walk(*cursor).GetCurrentQueryVector()); });
 }
 
 void ixOutputStatsFile(IndexManagerT* manager, const char* path, int32_t* status) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/build/statistics/stats_database.h"
-#include "engine/core/manager/dictionary_walk.h"
 #include "engine/query/language/hex.h"
 #include "engine/query/ranking/ranked_manager.h"
 
@@ -103,7 +102,7 @@ uint32_t Retrieval::FindRecordID(std::string_view idText) const {
 
 void Retrieval::OutputStatsFile(const std::string& path) const {
   DictionaryCursorT cursor = {};
-  DictionaryWalk walk(partitions_, cursor);
+  DictionaryWalk walk = Walk(cursor);
   bool onWord = walk.FindKey("");
   StatsDatabaseT statistics;
   statistics.Create(path);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/manager/dictionary_walk.h"
 #include "engine/query/reader/partition_reader.h"
 #include "engine/query/vectors/uncompressed_vector.h"
 #include "engine/zephrel.h"
@@ -35,6 +36,8 @@ class Retrieval {
   // The latest record that has the identifier, given as a hex term, or 0.
   uint32_t FindRecordID(std::string_view idText) const;
 
+  // The walk of all partitions' words, which keeps its place in the caller's cursor.
+  DictionaryWalk Walk(DictionaryCursorT& cursor) const { return {partitions_, cursor}; }
   void OutputStatsFile(const std::string& path) const;
 
  private:

@@ -45,7 +45,6 @@ class Walker {
 
 TEST(RetrievalTest, DictionariesAreWalkedAsOneListOfWords) {
   SampleIndex index;
-  EXPECT_EQ(Walker(index).Find(""), "-16");
   index.Add({"apple fig apple #n.1", "apple"}).Add({"pear apple"}).Add({"date"});
   index.Delete({1});
 
@@ -62,6 +61,33 @@ TEST(RetrievalTest, DictionariesAreWalkedAsOneListOfWords) {
   EXPECT_EQ(walker.Find("e"), "before fig 1 1");
   EXPECT_EQ(walker.Find("q"), "-16");
   EXPECT_EQ(walker.Step(ixCurrentKey), " 0 0");
+}
+
+// Without loaded partitions there is no list of words to be at the end of.
+TEST(RetrievalTest, DictionaryWalkNeedsLoadedPartitions) {
+  SampleIndex index;
+  ::IndexManagerT* const manager = index.Manager();
+  DictionaryCursorT cursor = {};
+  std::array<uint8_t, kIxKeyBufferSize> key = {};
+  const auto expectNotReady = [&] {
+    BooleanT found = true;
+    uint32_t records = 9;
+    uint32_t hits = 9;
+    EXPECT_EQ(StatusOf(ixFindKey, manager, &cursor, key.data(), &found, &records, &hits),
+              kIxNotReadyForSearching);
+    EXPECT_EQ(std::tuple(found, records, hits), std::tuple(false, 0, 0));
+    for (const auto move : {ixCurrentKey, ixNextKey, ixPreviousKey}) {
+      EXPECT_EQ(StatusOf(move, manager, &cursor, key.data(), &records, &hits),
+                kIxNotReadyForSearching);
+    }
+    int32_t status = kIxOk;
+    EXPECT_EQ(ixGetCurrentQueryVector(manager, &cursor, &status), nullptr);
+    EXPECT_EQ(status, kIxNotReadyForSearching);
+  };
+  expectNotReady();
+  index.Add({"apple"});
+  Call(ixEndRetrievalSession, manager);
+  expectNotReady();
 }
 
 TEST(RetrievalTest, RecordDataComeInChunks) {
