@@ -14,15 +14,15 @@ using Vector = zephrel::UncompressedQueryVectorT;
 
 namespace {
 
-// The frame of the calls that give a hit. `move` answers false at the end of the vector.
+// The frame of the calls that give a hit. `move` answers false at the end of the vector, where an
+// empty vector always is, so that a walk to the end ends.
 template <typename Move>
 void GiveHit(QueryVectorBaseT* handle, uint32_t* record, uint32_t* position, uint32_t* fourth,
              uint32_t* weightBits, int32_t* status, Move move) {
   const zephrel::HitRecT* const hit = Guard(status, [&]() -> const zephrel::HitRecT* {
     Vector* const vector = FromHandle(handle);
-    const bool hasHits = HasHits(vector);
-    if (vector == nullptr || (hasHits && !move(*vector))) *status = kIxEndOfVector;
-    return hasHits ? &vector->Hit() : nullptr;
+    if (vector == nullptr || !move(*vector)) *status = kIxEndOfVector;
+    return HasHits(vector) ? &vector->Hit() : nullptr;
   });
   const zephrel::HitRecT given = hit != nullptr ? *hit : zephrel::HitRecT{.weight = 0, .count = 0};
   *record = given.record;

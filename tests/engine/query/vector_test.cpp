@@ -75,15 +75,31 @@ TEST(VectorTest, MovesByRecordsAndTakesHitsAfterAWalk) {
   EXPECT_EQ(TakeHits(vector), hits);
 }
 
-TEST(VectorTest, NullAndEmptyVectorsGiveZeros) {
+TEST(VectorTest, NullAndEmptyVectorsGiveZerosAndEveryMoveEndsThere) {
+  constexpr TestHit kZeros = {0, 0, 0, 0};
+  constexpr int kMoveLimit = 5;
+  Handle one = MakeVector({{1, 1}});
+  Handle other = MakeVector({{2, 1}});
   Handle empty = MakeVector({});
-  for (const HitCall call : {ixVectorCurrentHit, ixVectorNextHit, ixVectorNextRecord,
-                             ixVectorPreviousHit, ixVectorPreviousRecord}) {
-    EXPECT_EQ(Move(call, nullptr), Gives(kIxEndOfVector, {0, 0, 0, 0}));
-    EXPECT_EQ(Move(call, empty), Gives(kIxOk, {0, 0, 0, 0}));
+  Handle disjoint = Call(ixVectorAnd, one, other);
+  ASSERT_NE(disjoint, nullptr);
+  EXPECT_EQ(Move(ixVectorCurrentHit, nullptr), Gives(kIxEndOfVector, kZeros));
+  EXPECT_EQ(Move(ixVectorCurrentHit, empty), Gives(kIxOk, kZeros));
+  EXPECT_EQ(Move(ixVectorCurrentHit, disjoint), Gives(kIxOk, kZeros));
+  for (const Handle vector : {Handle{}, empty, disjoint}) {
+    // A walk to the end must end at once, and a bounded one fails where it would not.
+    for (const HitCall call :
+         {ixVectorNextHit, ixVectorNextRecord, ixVectorPreviousHit, ixVectorPreviousRecord}) {
+      int moves = 0;
+      std::pair<int32_t, TestHit> last;
+      while ((last = Move(call, vector)).first == kIxOk && ++moves < kMoveLimit) {
+      }
+      EXPECT_EQ(moves, 0);
+      EXPECT_EQ(last, Gives(kIxEndOfVector, kZeros));
+    }
   }
   EXPECT_EQ(Call(ixVectorAnd, empty, empty), nullptr);
-  Call(ixDeleteResultVector, empty);
+  for (const Handle vector : {one, other, empty, disjoint}) Call(ixDeleteResultVector, vector);
 }
 
 TEST(VectorTest, FailedSpillIsReported) {
