@@ -20,9 +20,12 @@ float ByVectorLength(const TermFacts& facts) {
 float Evidence(const TermFacts& facts) {
   if (facts.indexRecords == 1) return 0;
   const double records = facts.indexRecords;
-  const double rarity = std::log(records / static_cast<float>(facts.termRecords));
-  const auto numerator =
-      static_cast<float>(kEvidenceShare * std::log(facts.frequency + kFrequencyOffset) * rarity);
+  // N / df is a single-precision quotient by definition. Taken in double, about one weight in fifty
+  // would differ in its last bit, and records of nearly equal score could change places.
+  const float rarity =
+      static_cast<float>(facts.indexRecords) / static_cast<float>(facts.termRecords);
+  const auto numerator = static_cast<float>(
+      kEvidenceShare * std::log(facts.frequency + kFrequencyOffset) * std::log(double{rarity}));
   return static_cast<float>(numerator / (std::log(records) * std::log(facts.recordWeight + 1.0)));
 }
 

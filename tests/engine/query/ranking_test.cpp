@@ -19,31 +19,36 @@ Hits Rank(const SampleIndex& index, const std::string& terms, const std::string&
                        filter.empty() ? nullptr : ShortForm(filter).c_str()));
 }
 
-// The formulas, evaluated directly over records that are counts of words.
+// The formulas, evaluated directly over records that are counts of words, with the roundings to
+// single precision that the engine makes, so that the scores agree to the last bit.
 class DirectRanking {
  public:
   explicit DirectRanking(uint32_t mode) : mode_(mode) {}
 
   void Add(const Records& partition) {
-    std::vector<double> weights;
+    std::vector<float> weights;
     for (const std::string& line : partition) {
       std::istringstream words(line);
       records_.emplace_back();
-      for (std::string word; words >> word;) ++records_.back()[word];
-      weights.push_back(RecordWeight(records_.back()));
+      std::vector<std::string> firstSeen;
+      for (std::string word; words >> word;) {
+        if (++records_.back()[word] == 1) firstSeen.push_back(word);
+      }
+      weights.push_back(RecordWeight(records_.back(), firstSeen));
     }
     // A partition keeps its weights in 256 steps between the smallest and the largest.
     const auto [low, high] = std::ranges::minmax(weights);
-    const double step = static_cast<float>(std::pow(high / low, 1.0 / 256));
-    for (const double weight : weights) {
-      const double code = std::floor(std::log(weight / low) / std::log(step));
-      weights_.push_back(low * std::pow(step, std::min(code, 255.0)));
+    const double step = static_cast<float>(std::pow(double{high} / low, 1.0 / 256));
+    for (const float weight : weights) {
+      const double code = std::trunc(std::log(double{weight} / low) / std::log(step));
+      weights_.push_back(static_cast<float>(std::pow(step, std::min(code, 255.0)) * low));
     }
   }
 
-  double Score(uint32_t record, const std::vector<std::string>& terms) const {
-    double score = 0;
-    for (const std::string& term : terms) {
+  float Score(uint32_t record, const std::string& terms) const {
+    float score = 0;
+    std::istringstream words(terms);
+    for (std::string term; words >> term;) {
       if (Holds(record, term)) score += Weight(record, term);
     }
     return score;
@@ -54,32 +59,38 @@ class DirectRanking {
   }
 
  private:
-  using Counts = std::map<std::string, int>;
+  using Counts = std::map<std::string, uint32_t>;
 
-  double RecordWeight(const Counts& counts) const {
-    double squares = 0;
-    int largest = 0;
-    for (const auto& [word, count] : counts) {
-      squares += std::pow(1 + std::log(count), 2);
-      largest = std::max(largest, count);
+  // The words' terms are summed in the order in which the words first came.
+  float RecordWeight(const Counts& counts, const std::vector<std::string>& firstSeen) const {
+    float squares = 0;
+    uint32_t largest = 0;
+    for (const std::string& word : firstSeen) {
+      const auto term = static_cast<float>(std::log(counts.at(word)) + 1);
+      squares += term * term;
+      largest = std::max(largest, counts.at(word));
     }
-    return mode_ == kIxParamRelevanceMode1 ? std::sqrt(squares) : largest;
+    return mode_ == kIxParamRelevanceMode1 ? std::sqrt(squares) : static_cast<float>(largest);
   }
 
-  double Weight(uint32_t record, const std::string& term) const {
-    const double tf = records_[record - 1].at(term);
-    const double w = weights_[record - 1];
-    if (mode_ == kIxParamRelevanceMode1) return (std::log(tf) + 1) / w;
+  float Weight(uint32_t record, const std::string& term) const {
+    const uint32_t tf = records_[record - 1].at(term);
+    const float w = weights_[record - 1];
+    if (mode_ == kIxParamRelevanceMode1) return static_cast<float>((std::log(tf) + 1) / w);
     if (mode_ != kIxParamRelevanceMode2) return 1;
-    const double n = records_.size();
-    const double df = std::ranges::count_if(records_, [&](auto& r) { return r.contains(term); });
-    const double q = 0.6 * std::log(tf + 0.5) * std::log(n / df) / (std::log(n) * std::log(w + 1));
-    return (0.4 * std::min(1.0, 25 / w) + q) * 0.6 + 0.4;
+    const auto n = static_cast<uint32_t>(records_.size());
+    const auto df = static_cast<uint32_t>(
+        std::ranges::count_if(records_, [&](auto& r) { return r.contains(term); }));
+    const float brevity = w < 25.0F ? 1.0F : 25.0F / w;
+    const float rarity = static_cast<float>(n) / static_cast<float>(df);
+    const auto numerator = static_cast<float>(0.6 * std::log(tf + 0.5) * std::log(double{rarity}));
+    const auto q = static_cast<float>(numerator / (std::log(n) * std::log(w + 1.0)));
+    return static_cast<float>((0.4 * brevity + q) * 0.6 + 0.4);
   }
 
   uint32_t mode_;
   std::vector<Counts> records_;
-  std::vector<double> weights_;
+  std::vector<float> weights_;
 };
 
 Records RandomPartition(std::mt19937& random, size_t records) {
@@ -107,28 +118,34 @@ TEST_P(RankingFormulaTest, ScoresEqualTheFormulas) {
   }
   index.Delete({kDeleted});
 
-  std::map<uint32_t, double> scores;
-  double squares = 0;
-  for (uint32_t record = 1; record <= kRecords; ++record) {
-    const double score = direct.Score(record, {"g", "k", "r"});
-    if (score == 0 || record == kDeleted) continue;
-    scores[record] = score;
-    squares += score * score;
-  }
-  const double norm = 1.3 * std::sqrt(squares / scores.size());
+  // Each letter alone, and two together, whose sum is the same in whichever order they are added.
+  std::vector<std::string> queries = {"g k"};
+  for (char letter = 'a'; letter <= 't'; ++letter) queries.emplace_back(1, letter);
+  for (const std::string& query : queries) {
+    std::map<uint32_t, float> scores;
+    double squares = 0;
+    for (uint32_t record = 1; record <= kRecords; ++record) {
+      const float score = direct.Score(record, query);
+      if (score == 0 || record == kDeleted) continue;
+      scores[record] = score;
+      squares += double{score} * score;
+    }
+    const double norm = 1.3 * std::sqrt(squares / scores.size());
 
-  for (const bool normalized : {false, true}) {
-    for (const std::string filter : {"", "p"}) {
-      ixSetNormalizedHits(index.Manager(), normalized);
-      const Hits hits = Rank(index, "g k r", filter);
-      const auto passes = [&](auto& entry) {
-        return filter.empty() || direct.Holds(entry.first, filter);
-      };
-      EXPECT_EQ(std::ssize(hits), std::ranges::count_if(scores, passes));
-      EXPECT_TRUE(std::ranges::is_sorted(hits, std::greater(), &TestHit::weight));
-      for (const TestHit& hit : hits) {
-        const double score = scores.at(hit.record);
-        EXPECT_NEAR(hit.weight, normalized ? std::min(score / norm, 1.0) : score, 1e-5);
+    for (const bool normalized : {false, true}) {
+      for (const std::string filter : {"", "p"}) {
+        ixSetNormalizedHits(index.Manager(), normalized);
+        const Hits hits = Rank(index, query, filter);
+        const auto passes = [&](auto& entry) {
+          return filter.empty() || direct.Holds(entry.first, filter);
+        };
+        EXPECT_EQ(std::ssize(hits), std::ranges::count_if(scores, passes));
+        EXPECT_TRUE(std::ranges::is_sorted(hits, std::greater(), &TestHit::weight));
+        for (const TestHit& hit : hits) {
+          const float score = scores.at(hit.record);
+          const float weight = normalized ? static_cast<float>(std::min(score / norm, 1.0)) : score;
+          EXPECT_EQ(hit.weight, weight) << query << " in record " << hit.record;
+        }
       }
     }
   }
