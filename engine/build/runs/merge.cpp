@@ -10,8 +10,16 @@ namespace {
 
 constexpr uint32_t kSmallestBlock = 4096;
 constexpr uint32_t kSmallestSlice = kSmallestBlock + RunT::kWordBufferSize;
+// A pass reckons to read its input once for every digit of its run count in this base.
+constexpr uint32_t kRunCountBase = 184320;
 
 uint32_t DivideUp(uint32_t a, uint32_t b) { return (a + b - 1) / b; }
+
+uint32_t DigitsOf(uint32_t runs) {
+  uint32_t digits = 1;
+  for (; runs >= kRunCountBase; runs /= kRunCountBase) ++digits;
+  return digits;
+}
 
 uint32_t RunsPerArea(const WorkAreas& areas) {
   const auto smallest = std::ranges::min(areas, {}, [](auto area) { return area.size(); });
@@ -31,17 +39,19 @@ void MergeT::MergeMergeFile(std::unique_ptr<MFileT> runs, uint32_t* progress, ui
                             Status status) {
   input_ = std::move(runs);
   if (input_->RunCount() < 2) return;
-  progress_ = Progress(progress, range);
   bytesProcessed_ = 0;
-  bytesToProcess_ = uint64_t{input_->GetDataFileLength()} * CountPasses();
-  while (input_->RunCount() > 1) MergePass(status);
+  while (input_->RunCount() > 1) {
+    EstimatePass(progress, range);
+    MergePass(status);
+  }
   progress_.Finish();
 }
 
-uint32_t MergeT::CountPasses() const {
-  uint32_t passes = 0;
-  for (uint32_t runs = input_->RunCount(); runs > 1; runs = DivideUp(runs, runsPerGroup_)) ++passes;
-  return passes;
+// Each pass sees only its own input, and goes on from the progress that the passes before it made.
+void MergeT::EstimatePass(uint32_t* progress, uint32_t range) {
+  progress_ = Progress(progress, range);
+  bytesToProcess_ =
+      uint64_t{input_->GetDataFileLength()} * DigitsOf(input_->RunCount()) + bytesProcessed_;
 }
 
 void MergeT::MergePass(Status status) {
@@ -85,13 +95,13 @@ void MergeT::ProcessRuns(Status status) {
       status.Checkpoint();
       RunT& run = *tournament_.GetSmallestRun();
       bytesProcessed_ += run.WriteIndex();
+      progress_.Report(bytesProcessed_, bytesToProcess_);
       if (run.ReadWord()) {
         tournament_.HeapReInsertKey();
       } else {
         tournament_.HeapDeleteLastKey();
       }
     }
-    progress_.Report(bytesProcessed_, bytesToProcess_);
   }
 }
 

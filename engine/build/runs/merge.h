@@ -29,7 +29,7 @@ class MergeT {
   bool CloseDataFiles() { return input_->Close(); }
 
  private:
-  uint32_t CountPasses() const;
+  void EstimatePass(uint32_t* progress, uint32_t range);
   void MergePass(Status status);
   void LoadRuns(uint32_t first, uint32_t count);
   void ProcessRuns(Status status);

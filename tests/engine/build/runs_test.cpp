@@ -9,6 +9,7 @@
 #include "engine/build/runs/run_builder.h"
 #include "engine/core/btree/key_compare.h"
 #include "engine/zephrel.h"
+#include "tests/engine/support/file_faults.h"
 #include "tests/engine/support/test_index.h"
 
 namespace zephrel {
@@ -123,6 +124,42 @@ TEST_F(RunsTest, MergeOfMoreRunsThanOnePassTakesEqualsSortingInMemory) {
   }
   EXPECT_TRUE(Merged() == Groups(expected.begin(), expected.end()));
   EXPECT_EQ(progress_, 66);
+}
+
+// Each pass estimates its own work and starts from where the passes before it left the progress.
+TEST_F(RunsTest, MergeProgressIsEstimatedPassByPass) {
+  // 43 runs of one entry of one key: 43 groups of 23 bytes. The first pass writes two groups, one
+  // of 42 entries and one of 1, in 374 bytes, and the second pass one group of 43 in 359.
+  constexpr uint32_t kRuns = 43;
+  runs_ = std::make_unique<MFileT>();
+  ASSERT_TRUE(runs_->Open(OpenMode::kCreate));
+  for (uint32_t record = 1; record <= kRuns; ++record) {
+    const RunEntry entry = {record, 1};
+    runs_->BeginIndexRun();
+    ASSERT_TRUE(runs_->WriteWord(Hex("02 4861").data()) &&
+                runs_->WriteWordRec({1, sizeof entry, 1}) &&
+                runs_->WriteBlock({reinterpret_cast<const uint8_t*>(&entry), sizeof entry}) &&
+                runs_->EndIndexRun({}));
+  }
+  ASSERT_EQ(runs_->GetDataFileLength(), 989);
+  ASSERT_TRUE(runs_->Close());
+
+  // A pass ends by deleting the two files of its input.
+  std::vector<uint32_t> atPassEnds;
+  int32_t status = kIxOk;
+  MergeT merge(areas_);
+  {
+    const FileFaults watch([&](std::string_view call) {
+      if (call == "unlink") atPassEnds.push_back(progress_);
+      return false;
+    });
+    merge.MergeMergeFile(std::move(runs_), &progress_, 66, Status(&status));
+  }
+  // 66 x 374 / 989 after the first pass; then 24 + 42 x (374 + 359) / (374 + 374).
+  EXPECT_THAT(atPassEnds, ElementsAre(24, 24, 65, 65));
+  EXPECT_EQ(progress_, 66);
+  EXPECT_EQ(ReadGroups(ReadFile(merge.GetOutputIndexFile()->Name()))[0].second.size(),
+            1 + 2 * kRuns);
 }
 
 TEST_F(RunsTest, SafeModeLogsEachRunUnderAlternatingHeaders) {
