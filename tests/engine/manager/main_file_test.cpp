@@ -58,6 +58,13 @@ TEST_F(MainFileTest, NewIndexIsBlanksAMagicAndTwoEqualHeaders) {
   EXPECT_NEAR(LoadBigEndian<uint32_t>(&file[kFirstCopy + 60]), time(nullptr), 600);
   EXPECT_EQ(Slice(file, kFirstCopy + 68, 4), Hex("00000801"));
   EXPECT_EQ(Slice(file, kFirstCopy + 72, 164), Bytes(164, 0));
+
+  // Relevance mode 2 is for the types whose lists count a word's occurrences in a record.
+  for (const auto& [type, options] :
+       {std::pair(kIxRecordIndex, "00000001"), std::pair(kIxIdfIndex, "00000801")}) {
+    Call(ixCreateIndex, index_.Manager(), path.c_str(), type);
+    EXPECT_EQ(Slice(ReadFile(path), kFirstCopy + 68, 4), Hex(options)) << type;
+  }
 }
 
 TEST_F(MainFileTest, PartitionsFollowOneAnotherAndTheDeletedListFollowsThem) {
