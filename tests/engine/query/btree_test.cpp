@@ -17,7 +17,8 @@ using Entries = std::map<std::string, std::string>;
 
 class BTreeTest : public testing::Test {
  protected:
-  Bytes Write(const Entries& entries) {
+  // Leaves are filled as far as they go, or else hold one key each.
+  Bytes Write(const Entries& entries, bool leafPerKey = false) {
     FileClassT target(path_);
     WriteBTreeT writer;
     writer.StartSession();
@@ -26,6 +27,7 @@ class BTreeTest : public testing::Test {
     for (const auto& [key, value] : entries) {
       EXPECT_TRUE(writer.TreeInsert(key, AsBytes(value)) ||
                   (writer.NextPage() && writer.TreeInsert(key, AsBytes(value))));
+      EXPECT_TRUE(!leafPerKey || writer.NextPage());
     }
     EXPECT_TRUE(writer.EndInsertions() && writer.CopyDataToDataFile() && writer.WriteFullHeader());
     return ReadFile(path_);
@@ -85,6 +87,20 @@ TEST_F(BTreeTest, StoresTheDocumentedBytes) {
   ASSERT_TRUE(Load());
   EXPECT_TRUE(tree_.FindKey(cursor_, "Habd") && tree_.PreviousKey(cursor_));
   EXPECT_EQ(Current(), Entries::value_type("Habc", "12"));
+}
+
+TEST_F(BTreeTest, InteriorPageAfterOneThatEndedExactlyFullHasNoPreviousKey) {
+  // 119 keys of 199 bytes, which differ from the one before in the last byte only. Their entries on
+  // the first interior page take 2 + 199 + 4 bytes and then 2 + 1 + 4 each: 118 of them fill its
+  // 1024 bytes exactly.
+  Entries entries;
+  for (char last = 1; last <= 119; ++last) entries[std::string(198, 'a') + last] = "";
+  const Bytes bytes = Write(entries, true);
+  ASSERT_EQ(bytes.size(), 40 + 122 * kPageSize + 2 * 119);
+  const size_t secondInterior = 40 + 120 * kPageSize;
+  // The last entry of the full page: lengths 199 and 198, the byte 0x76, child 117. Then the next
+  // page's separator, 1 as after an empty key, not 199, and its first key's length.
+  EXPECT_EQ(Slice(bytes, secondInterior - 7, 9), Hex("C7 C6 76 75000000  01 C7"));
 }
 
 TEST_F(BTreeTest, EmptyTreeHasNoRoot) {
