@@ -51,5 +51,19 @@ TEST(DeletedRecordsTest, SurviveReopeningAsTheListGrowsAndShrinks) {
   EXPECT_THAT(reopened(), ElementsAre());
 }
 
+// A record read from the list beyond those on line brings 4096 on line at first, and then doubles
+// them. The set then holds as many records as are on line, which is what ixOutputDeletedRecords
+// answers.
+TEST(DeletedRecordsTest, ReadingTheListDoublesTheRecordsOnLine) {
+  const ScratchFolder folder;
+  TestIndex index(folder);
+  index.Delete({5, 5000, 9000});
+  std::vector<uint32_t> records(3);
+  EXPECT_EQ(Call(ixOutputDeletedRecords, index.Manager(), records.data()), 9000);
+  index.Reopen();
+  EXPECT_EQ(Call(ixOutputDeletedRecords, index.Manager(), records.data()), 16384);
+  EXPECT_THAT(records, ElementsAre(5, 5000, 9000));
+}
+
 }  // namespace
 }  // namespace zephrel
