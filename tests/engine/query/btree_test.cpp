@@ -96,6 +96,7 @@ TEST_F(BTreeTest, InteriorPageAfterOneThatEndedExactlyFullHasNoPreviousKey) {
   Entries entries;
   for (char last = 1; last <= 119; ++last) entries[std::string(198, 'a') + last] = "";
   const Bytes bytes = Write(entries, true);
+  // 119 leaves, two interior pages and the root, then the keys on each leaf.
   ASSERT_EQ(bytes.size(), 40 + 122 * kPageSize + 2 * 119);
   const size_t secondInterior = 40 + 120 * kPageSize;
   // The last entry of the full page: lengths 199 and 198, the byte 0x76, child 117. Then the next
