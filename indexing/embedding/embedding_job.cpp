@@ -145,8 +145,12 @@ State EmbeddingJob::EmbedTheIndexStream() {
   return Report(kProgressSaved, State::kSaved);
 }
 
+// A first index is appended, so that the file still begins with its own bytes. An index that
+// replaces another is saved with the whole file, which leaves out the old one's streams: appended,
+// they would stay behind unused, and every update would make the file larger by a whole index.
 bool EmbeddingJob::SaveWithIndex() {
   const PDDoc doc = document_.get();
+  const std::optional<ZamObj> oldEntry = FindIndexEntry(doc);
   if (!GuardedOr(false, [&] { return PutIndexEntry(doc, definition_, indexFolder_); }))
     return false;
 
@@ -154,7 +158,7 @@ bool EmbeddingJob::SaveWithIndex() {
   const HXError error = Guarded([&] {
     host::SetWillSaveHandler(host::Bound(ZamDocWillSaveNotification), kZamWillSaveHandlerVersion,
                              this);
-    host::SaveDocument(doc, kSaveIncremental);
+    host::SaveDocument(doc, oldEntry ? kSaveWhole | kSaveCollectGarbage : kSaveIncremental);
   });
   savingFreshIndex_ = false;
   host::SetWillSaveHandler(nullptr, kZamWillSaveHandlerVersion, nullptr);

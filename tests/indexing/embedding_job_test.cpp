@@ -5,6 +5,7 @@
 #include "host/core/memory.h"
 #include "host/files/special_folders.h"
 #include "indexing/background/background_indexer.h"
+#include "tests/harness/process.h"
 #include "tests/indexing/embedding_test.h"
 #include "tests/indexing/index_reader.h"
 
@@ -51,6 +52,24 @@ TEST_F(EmbeddingJobTest, AppendsAValidIndexAndReportsEachStage) {
   ASSERT_EQ(Embed(pdf_), kProgressEnded);
   EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
   EXPECT_THAT(IndexReader(Extract(pdf_)).Positions("TO:gamma", 2), ElementsAre(3));
+}
+
+// Each update must leave one index in the file, not the old ones beside it.
+TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
+  for (const TestPdf& pdf : {Sample(), Sample().CompressObjects()}) {
+    original_ = ReadFile(pdf.Write(pdf_));
+    ASSERT_EQ(Embed(pdf_), kProgressEnded);
+    const size_t embeddedOnce = ReadFile(pdf_).size();
+    const size_t indexSize = embeddedOnce - original_.size();
+    for (int update = 1; update <= 2; ++update) {
+      SCOPED_TRACE(update);
+      ASSERT_EQ(Embed(pdf_), kProgressEnded);
+      EXPECT_LT(ReadFile(pdf_).size(), embeddedOnce + indexSize / 2);
+      EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
+      EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
+      EXPECT_THAT(IndexReader(Extract(pdf_)).Positions("TO:gamma", 2), ElementsAre(3));
+    }
+  }
 }
 
 TEST_F(EmbeddingJobTest, StoppingAtAnyCodeBeforeTheSaveLeavesNoTrace) {
