@@ -48,6 +48,12 @@ void RemoveIndexEntry(PDDoc doc) {
   DictWriter(objects, *PieceInfoOf(objects)).Remove(kIndexEntryKey);
 }
 
+void RestoreIndexEntry(PDDoc doc, std::optional<ZamObj> entry) {
+  if (!entry) return RemoveIndexEntry(doc);
+  const ZamDoc objects = host::ObjectsOfDocument(doc);
+  DictWriter(objects, SurePieceInfoOf(objects)).Put(kIndexEntryKey, *entry);
+}
+
 std::optional<std::string> StoredModIdOf(ZamObj entry) {
   const std::optional<ZamObj> id = Entry(entry, kModIdKey, kZamString);
   if (!id) return std::nullopt;

@@ -21,6 +21,8 @@ inline constexpr size_t kModIdLength = 32;
 std::optional<ZamObj> FindIndexEntry(PDDoc doc);
 // Does nothing for a document without one.
 void RemoveIndexEntry(PDDoc doc);
+// Gives the document back the entry that it had before, or none.
+void RestoreIndexEntry(PDDoc doc, std::optional<ZamObj> entry);
 
 // The modification identifier that the document had when the index was embedded.
 std::optional<std::string> StoredModIdOf(ZamObj entry);

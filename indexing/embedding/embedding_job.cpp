@@ -162,7 +162,8 @@ bool EmbeddingJob::SaveWithIndex() {
   });
   savingFreshIndex_ = false;
   host::SetWillSaveHandler(nullptr, kZamWillSaveHandlerVersion, nullptr);
-  if (error) RemoveIndexEntry(doc);
+  // The file on disk still holds what it held, and so must the open document.
+  if (error) RestoreIndexEntry(doc, oldEntry);
   return !error;
 }
 

@@ -72,6 +72,24 @@ TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
   }
 }
 
+TEST_F(EmbeddingJobTest, AFailedUpdateKeepsTheOldIndexInTheFileAndInTheOpenDocument) {
+  ASSERT_EQ(Embed(pdf_), kProgressEnded);
+  const std::string embedded = ReadFile(pdf_);
+  const OwnedDocument shown = TryOpenDocument(HostPath(pdf_));
+  std::signal(SIGXFSZ, SIG_IGN);
+  onProgress_ = [&](int32_t code) {
+    const rlimit limit = {code == kProgressDefinitionDone ? original_.size() : RLIM_INFINITY,
+                          RLIM_INFINITY};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  };
+  EXPECT_EQ(Embed(pdf_), kProgressFailed);
+  EXPECT_TRUE(ReadFile(pdf_) == embedded);
+  EXPECT_THAT(harness::ListTree(pdf_.parent_path()), ElementsAre("a.pdf"));
+  EXPECT_THAT(TemporaryFiles(), IsEmpty());
+  EXPECT_EQ(CEmbedIndex::GetEmbeddedIndexStatus(shown.get()), EmbeddedIndexStatus::kValid);
+  EXPECT_THAT(IndexReader(Extract(pdf_)).Positions("TO:gamma", 2), ElementsAre(3));
+}
+
 TEST_F(EmbeddingJobTest, StoppingAtAnyCodeBeforeTheSaveLeavesNoTrace) {
   TestPdf many = Sample();
   for (int i = 0; i < 9; ++i) many.Attach("note.txt", "text");
