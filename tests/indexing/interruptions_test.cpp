@@ -65,6 +65,19 @@ TEST_F(InterruptionsTest, AKilledEmbeddingLeavesTheOldFileOrAValidNewOne) {
   });
 }
 
+TEST_F(InterruptionsTest, AKilledUpdateLeavesTheOldIndexOrOneNewOne) {
+  harness::RunPlenavo({"embed", pdf_});
+  const std::string embedded = ReadFile(pdf_);
+  const size_t indexSize = embedded.size() - original_.size();
+  KillAtManyMoments({"embed", pdf_}, [&] {
+    EXPECT_THAT(Find({"needle", pdf_}), FoundIn("index"));
+    if (ReadFile(pdf_) == embedded) return;
+    EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
+    EXPECT_LT(ReadFile(pdf_).size(), embedded.size() + indexSize / 2);
+    WriteFile("docs/a.pdf", embedded);
+  });
+}
+
 TEST_F(InterruptionsTest, TheCacheHealsAfterAKilledSearch) {
   KillAtManyMoments({"search", "needle", pdf_}, [&] {
     EXPECT_THAT(Find({"needle", pdf_}), AnyOf(FoundIn("pages"), FoundIn("cache")));
