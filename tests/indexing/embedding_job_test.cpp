@@ -34,6 +34,17 @@ class EmbeddingJobTest : public EmbeddingTest {
     EXPECT_TRUE(manager_.CanDeleteSearchIndex());
   }
 
+  // Makes the job's save fail: once the definition is done, no file may grow past the PDF as it
+  // was before its first index.
+  void FailTheSave() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    onProgress_ = [this](int32_t code) {
+      const rlimit limit = {code == kProgressDefinitionDone ? original_.size() : RLIM_INFINITY,
+                            RLIM_INFINITY};
+      return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+  }
+
   const fs::path pdf_ = Sample().Write(PathOf("docs/a.pdf"));
   std::string original_ = ReadFile(pdf_);
 };
@@ -76,12 +87,7 @@ TEST_F(EmbeddingJobTest, AFailedUpdateKeepsTheOldIndexInTheFileAndInTheOpenDocum
   ASSERT_EQ(Embed(pdf_), kProgressEnded);
   const std::string embedded = ReadFile(pdf_);
   const OwnedDocument shown = TryOpenDocument(HostPath(pdf_));
-  std::signal(SIGXFSZ, SIG_IGN);
-  onProgress_ = [&](int32_t code) {
-    const rlimit limit = {code == kProgressDefinitionDone ? original_.size() : RLIM_INFINITY,
-                          RLIM_INFINITY};
-    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-  };
+  FailTheSave();
   EXPECT_EQ(Embed(pdf_), kProgressFailed);
   EXPECT_TRUE(ReadFile(pdf_) == embedded);
   EXPECT_THAT(harness::ListTree(pdf_.parent_path()), ElementsAre("a.pdf"));
@@ -153,12 +159,7 @@ TEST_F(EmbeddingJobTest, ADefinitionThatCannotBeWrittenFailsTheJob) {
 
 TEST_F(EmbeddingJobTest, AFailedSaveTakesTheEntryOutOfTheOpenDocument) {
   const OwnedDocument shown = TryOpenDocument(HostPath(pdf_));
-  std::signal(SIGXFSZ, SIG_IGN);
-  onProgress_ = [&](int32_t code) {
-    const rlimit limit = {code == kProgressDefinitionDone ? original_.size() : RLIM_INFINITY,
-                          RLIM_INFINITY};
-    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-  };
+  FailTheSave();
   EXPECT_EQ(Embed(pdf_), kProgressFailed);
   ExpectNoTrace();
 
