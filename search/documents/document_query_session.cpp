@@ -7,10 +7,12 @@
 #include "common/documents/file_names.h"
 #include "common/plugin_state.h"
 #include "common/registry/cab_calls.h"
+#include "common/words/stemmer.h"
 #include "indexing/background/background_indexer.h"
 #include "indexing/embedding/embed_index.h"
 #include "search/finders/indexes/cached_find.h"
 #include "search/finders/pages/unindexed_find.h"
+#include "search/query_string/hex_terms.h"
 #include "search/queue/find_queue.h"
 
 namespace quelvix {
@@ -19,6 +21,9 @@ namespace {
 constexpr uint32_t kDocHasChanges = kDocNeedsSave | kDocIsModified;
 constexpr uint32_t kDocDiffersFromFile = kDocHasChanges | kDocNeedsWholeSave | kDocWasRepaired;
 constexpr size_t kMaxPathBytes = 1024;
+// Whether a query asks the index for the file's name. A cached document's name is judged apart.
+constexpr bool kEmbeddedIndexHasFileNames = true;
+constexpr bool kCachedIndexHasFileNames = false;
 
 void SearchAttachment(const CHXPathName& attachment, SearchQueryKey key) {
   CDocumentQuerySession(attachment, key).ProcessJob();
@@ -98,7 +103,7 @@ bool CDocumentQuerySession::WantsBackgroundIndex() const {
 bool CDocumentQuerySession::ProcessJob() {
   if (!query_) return false;
   if (hasEmbeddedIndex_ && MayUseIndexes() && !IsModified() &&
-      CCabCalls::GetSearchingEmbeddedIndexEnabled()) {
+      CCabCalls::GetSearchingEmbeddedIndexEnabled() && FitsIndex(kEmbeddedIndexHasFileNames)) {
     if (const std::optional<EmbeddedIndexFiles> files = GetEmbeddedIndexFiles()) {
       ProcessJobEmbeddedIndex(*files);
       return true;
@@ -116,13 +121,26 @@ bool CDocumentQuerySession::MayUseIndexes() const {
   return gZephrelExists && !query_->record.Has(kOptionRegularExpression);
 }
 
+// An index holds longer words than a term of the engine can name, and the engine refuses a query
+// with such a term. Page by page the word is found whole. Only an index answers a boolean query, so
+// it is refused there.
+bool CDocumentQuerySession::FitsIndex(bool hasFileNames) const {
+  if (query_->record.matchType == kMatchBoolean) return true;
+  const char* text = gpQueryDataManager->GetHexQuery(query_.Key(), kNewestWordFinderVersion,
+                                                     HostLanguage().c_str(), hasFileNames);
+  return !text || !HasTermTooLongForEngine(text);
+}
+
 bool CDocumentQuerySession::IsModified() const {
   return host::DocumentFlags(doc_) & kDocDiffersFromFile;
 }
 
 bool CDocumentQuerySession::PrefersCachedIndex() const {
   const bool isBoolean = query_->record.matchType == kMatchBoolean;
-  if (!MayUseIndexes() || !(IsIndexedSearchPossible() || isBoolean)) return false;
+  if (!MayUseIndexes() || !(IsIndexedSearchPossible() || isBoolean) ||
+      !FitsIndex(kCachedIndexHasFileNames)) {
+    return false;
+  }
   if (!source_.isPdf) return true;
   if (!doc_) return false;
   if (source_.viewerDoc) return !IsModified() && !IsReflowed(source_.viewerDoc);

@@ -31,6 +31,7 @@ class CDocumentQuerySession {
   void LookForIndexes();
   bool WantsBackgroundIndex() const;
   bool MayUseIndexes() const;
+  bool FitsIndex(bool hasFileNames) const;
   bool IsModified() const;
   bool PrefersCachedIndex() const;
   std::optional<EmbeddedIndexFiles> GetEmbeddedIndexFiles() const;

@@ -20,13 +20,6 @@ void AppendByte(std::string& text, uint8_t byte) {
 
 bool IsWildcardCode(char16_t code) { return code == u'*' || code == u'?'; }
 
-std::string Cut(std::string_view term) {
-  term = term.substr(0, kMaxTermLength - 1);
-  const size_t digits = term.size() - std::ranges::count(term, kWildcard);
-  term.remove_suffix(digits % 2);
-  return std::string(term) + kWildcard;
-}
-
 }  // namespace
 
 std::string GetHexTag(std::string_view tag) {
@@ -69,17 +62,14 @@ std::string Replace0x54WithOtherObject(std::string_view terms, std::string_view 
   return replaced.append(terms);
 }
 
-std::string CutLongTerms(std::string_view query) {
-  std::string fitted;
-  for (size_t at = 0; (at = query.find(kTermStart)) != std::string_view::npos;) {
-    fitted += query.substr(0, at);
-    query.remove_prefix(at);
-    const std::string_view term = query.substr(0, query.find_first_not_of(kTermCharacters));
-    const bool namesNumberField = fitted.ends_with(kNumberSectionStart);
-    fitted += term.size() <= kMaxTermLength || namesNumberField ? std::string(term) : Cut(term);
-    query.remove_prefix(term.size());
+bool HasTermTooLongForEngine(std::string_view query) {
+  for (size_t at = 0; (at = query.find(kTermStart, at)) != std::string_view::npos;) {
+    const size_t end = std::min(query.find_first_not_of(kTermCharacters, at), query.size());
+    const bool namesNumberField = query.substr(0, at).ends_with(kNumberSectionStart);
+    if (end - at > kMaxTermLength && !namesNumberField) return true;
+    at = end;
   }
-  return fitted.append(query);
+  return false;
 }
 
 }  // namespace quelvix

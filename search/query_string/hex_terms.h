@@ -38,7 +38,8 @@ std::string DigitsOf(WordView word);
 // Makes the terms for page text in `terms` name another prefix, given as a term.
 std::string Replace0x54WithOtherObject(std::string_view terms, std::string_view prefix);
 
-// The engine fails a query with too long a term. Such a term is cut, and ends in a wildcard.
-std::string CutLongTerms(std::string_view query);
+// The engine refuses a query with a term longer than its terms can be, and such a term stays whole:
+// cut short, it would also stand for the words that share its beginning.
+bool HasTermTooLongForEngine(std::string_view query);
 
 }  // namespace quelvix

@@ -1,7 +1,6 @@
 #include "search/query_string/query_string.h"
 
 #include "search/query_string/criteria_terms.h"
-#include "search/query_string/hex_terms.h"
 
 namespace quelvix {
 
@@ -17,7 +16,7 @@ std::optional<std::string> CreateHexQueryString(HXText words, const _t_SrchQuery
     text += term;
   }
   if (text.empty()) return std::nullopt;
-  return CutLongTerms(text);
+  return text;
 }
 
 }  // namespace quelvix

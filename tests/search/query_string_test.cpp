@@ -174,9 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Builders, QueryAnswerTest,
                                          KeyWriter::Target::kCachedIndex));
 
 TEST_P(QueryAnswerTest, FindsWordsHoweverTheyAreSpelled) {
-  const std::string digest(64, 'f');
   IndexTexts({"Linear-regression models", "(regressions), linear", "Café-Théâtre Quux™",
-              "cafe theatre", "ＡＢＣ！ ㌀ 東京", "アパート abc " + digest});
+              "cafe theatre", "ＡＢＣ！ ㌀ 東京", "アパート abc"});
   const struct {
     std::string words;
     uint32_t options;
@@ -203,7 +202,6 @@ TEST_P(QueryAnswerTest, FindsWordsHoweverTheyAreSpelled) {
       {"アパート", kBare, "56"},
       {"アパート 東京", kBare, "5", kMatchAllWords},
       {"アパート 東京", kOptionProximity, "5", kMatchAllWords},
-      {digest, kOptionWholeWords, "6"},
       {"models linear", 0, "1", kMatchAllWords},
       {"models abc", 0, "16", kMatchAnyWord},
       {"not (linear or cafe)", kBare, "56", kMatchBoolean},
@@ -212,6 +210,23 @@ TEST_P(QueryAnswerTest, FindsWordsHoweverTheyAreSpelled) {
   };
   for (const auto& test : cases) {
     EXPECT_EQ(Found(test.words, Query(test.matchType, test.options)), test.records) << test.words;
+  }
+}
+
+// A term of the engine holds a prefix and 48 units. A longer word is refused, never cut to a
+// beginning that other words share.
+TEST_P(QueryAnswerTest, AWordLongerThanATermIsRefusedWhole) {
+  const std::string longest(48, 'f');
+  IndexTexts({longest, longest + "f", longest + "g"});
+  const _t_SrchQueryDataPriv whole = Query(kMatchPhrase, kOptionWholeWords);
+  EXPECT_EQ(Found(longest, whole), "1");
+  EXPECT_FALSE(HasTermTooLongForEngine(StringOf(longest, whole, dialect_).value()));
+  for (const std::string& word : {longest + "f", longest + "gg"}) {
+    const std::string text = StringOf(word, whole, dialect_).value();
+    EXPECT_TRUE(HasTermTooLongForEngine(text)) << word;
+    int32_t status = kIxOk;
+    EXPECT_EQ(session_->Search(text, status), nullptr);
+    EXPECT_EQ(status, kIxTermTooLong) << word;
   }
 }
 
