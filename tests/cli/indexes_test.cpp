@@ -61,6 +61,23 @@ TEST_F(IndexesCommand, TellsApartWhatCanBeWrongWithAnIndex) {
   EXPECT_EQ(Listing(), "");
 }
 
+// No term of the engine holds so long a word, and one that held its beginning would find others.
+TEST_F(IndexesCommand, RefusesAWordTooLongToBeLookedUp) {
+  const std::string shared(60, 'z');
+  MakeIndex(
+      PathOf("lib/long.pdx"),
+      {TestPdf({"first " + shared + "a", "second " + shared + "b"}).Write(PathOf("lib/c.pdf"))});
+  const Arguments kQueries[] = {
+      {"-w", shared + "a"}, {"first " + shared + "a"}, {"--all", "-w", shared + "a first"}};
+  for (Arguments arguments : kQueries) {
+    arguments.emplace_back("lib/long.pdx");
+    const Outcome outcome = Search(arguments);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_THAT(LinesOf(outcome.err), ElementsAre(HasSubstr("too long for an index")));
+    EXPECT_EQ(outcome.status, 2);
+  }
+}
+
 TEST_F(IndexesCommand, StillReportsTheHitsOfADocumentThatIsGone) {
   fs::remove("lib/a.pdf");
   const Outcome outcome = Search({"word", "lib/all.pdx"});

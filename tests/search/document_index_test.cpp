@@ -105,11 +105,17 @@ TEST_F(DocumentIndexTest, ADocumentThatCannotBeIndexedFailsABooleanQueryAloud) {
 
 TEST_F(DocumentIndexTest, AQueryErrorEndsTheQueryAndSparesTheIndex) {
   TestPdf({"kiwi"}).Write(PathOf("b.pdf"));
+  // Only an index answers a boolean query, and no term of the engine names so long a word.
+  const std::string tooLong = "kiwi or " + std::string(60, 'k');
   for (const Road road : {Road::kCache, Road::kEmbedded}) {
     Take(road, "a.pdf");
-    const Reply& reply = Search({"kiwi ) )", kMatchBoolean});
-    EXPECT_EQ(std::ranges::count(reply.problems, "query error"), 1);
-    EXPECT_FALSE(reply.IsComplete());
+    for (const std::string& words : {std::string("kiwi ) )"), tooLong}) {
+      SCOPED_TRACE(testing::PrintToString(road) + ": " + words);
+      const Reply& reply = Search({words, kMatchBoolean});
+      EXPECT_EQ(std::ranges::count(reply.problems, "query error"), 1);
+      EXPECT_THAT(reply.pages, IsEmpty());
+      EXPECT_FALSE(reply.IsComplete());
+    }
     EXPECT_TRUE(Search({"kiwi"}, {"a.pdf"}).fromIndex);
   }
 }

@@ -8,7 +8,8 @@ namespace {
 struct Case {
   const char* name;
   Query query;
-  Lines pages;  // What follows the document's name.
+  Lines pages;           // What follows the document's name.
+  bool byPages = false;  // Every road searches the document page by page.
 };
 
 class ThreeRoadsTest : public SearchTest {
@@ -30,8 +31,8 @@ class ThreeRoadsTest : public SearchTest {
         EXPECT_EQ(reply.problems, Lines());
         EXPECT_TRUE(reply.IsComplete());
         if (reply.hits.empty()) continue;
-        EXPECT_EQ(reply.fromIndex, road != Road::kPages);
-        EXPECT_EQ(reply.fromCache, road == Road::kCache);
+        EXPECT_EQ(reply.fromIndex, road != Road::kPages && !test.byPages);
+        EXPECT_EQ(reply.fromCache, road == Road::kCache && !test.byPages);
       }
     }
   }
@@ -91,6 +92,24 @@ TEST_F(ThreeRoadsTest, Proximity) {
                            {"a repeated word", near("owl wren OWL", 3), {":2"}},
                            {"the end is not near the start", near("catfish owl", 3, 2), {}},
                        });
+}
+
+// Longer than a term of the engine can name, so an index could only find their beginnings.
+TEST_F(ThreeRoadsTest, LongWords) {
+  const std::string shared = "pneumonoultramicroscopicsilicovolcanoconiosisofthelongestkind";
+  const std::string one = shared + "one";
+  const auto whole = [](const std::string& words, SearchMatchType match = kMatchPhrase) {
+    return Query{words, match, kOptionWholeWords};
+  };
+  ExpectOneAnswer(TestPdf({"first " + one + " here", "second " + shared + "two there"}),
+                  {
+                      {"whole word", whole(one), {":0"}, true},
+                      {"their beginning as a whole word", whole(shared), {}, true},
+                      {"their beginning", {shared}, {":0", ":1"}, true},
+                      {"phrase", {"first " + one}, {":0"}, true},
+                      {"all words", whole(one + " here", kMatchAllWords), {":0"}, true},
+                      {"any word", whole(one + " absent", kMatchAnyWord), {":0"}, true},
+                  });
 }
 
 TEST_F(ThreeRoadsTest, DiacriticsAndWidth) {
