@@ -213,8 +213,8 @@ TEST_P(QueryAnswerTest, FindsWordsHoweverTheyAreSpelled) {
   }
 }
 
-// A term of the engine holds a prefix and 48 units. A longer word is refused, never cut to a
-// beginning that other words share.
+// A term of the engine names at most 99 bytes of a key: "TO:" and 48 units. A longer word is
+// refused, never cut to a beginning that other words share.
 TEST_P(QueryAnswerTest, AWordLongerThanATermIsRefusedWhole) {
   const std::string longest(48, 'f');
   IndexTexts({longest, longest + "f", longest + "g"});
