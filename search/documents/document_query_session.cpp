@@ -122,8 +122,8 @@ bool CDocumentQuerySession::MayUseIndexes() const {
 }
 
 // An index holds longer words than a term of the engine can name, and the engine refuses a query
-// with such a term. Page by page the word is found whole. Only an index answers a boolean query, so
-// it is refused there.
+// with such a term. Page by page the word is found whole. A boolean query, which page by page would
+// be read as a phrase, still goes to the index and is refused there.
 bool CDocumentQuerySession::FitsIndex(bool hasFileNames) const {
   if (query_->record.matchType == kMatchBoolean) return true;
   const char* text = gpQueryDataManager->GetHexQuery(query_.Key(), kNewestWordFinderVersion,

@@ -38,8 +38,8 @@ std::string DigitsOf(WordView word);
 // Makes the terms for page text in `terms` name another prefix, given as a term.
 std::string Replace0x54WithOtherObject(std::string_view terms, std::string_view prefix);
 
-// The engine refuses a query with a term longer than its terms can be, and such a term stays whole:
-// cut short, it would also stand for the words that share its beginning.
+// Whether the engine would refuse the query for a term that is too long. Such a term is left whole:
+// cut short, it would also stand for every word that shares its beginning.
 bool HasTermTooLongForEngine(std::string_view query);
 
 }  // namespace quelvix
