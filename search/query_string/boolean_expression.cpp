@@ -42,7 +42,8 @@ std::string BooleanExpression::Write() && {
   }
   if (tokens_.empty()) return {};
 
-  // A negation of x becomes "(page marker NOT x)". These are the depths at which one is open.
+  // A negation of x becomes "(page marker NOT x)". These are the depths at which one is open: it
+  // closes only when its depth comes back, so that it covers the whole group that it negates.
   std::vector<int> negations;
   int depth = 0;
   std::string text = "(";

@@ -45,6 +45,8 @@ class WordsQuery {
                    bool enclosed = false) {
     std::string list;
     for (const _t_QueryTerm& term : terms) {
+      // Each term has its own squared spelling beside it: a second list of all terms so spelled
+      // would, joined by AND, ask for both spellings at once.
       const std::string phrase = Phrase({&term, 1}, Joining::kTight);
       AppendJoined(list, enclosed && !phrase.empty() ? "(" + phrase + ")" : phrase, separator);
     }
@@ -84,6 +86,8 @@ class WordsQuery {
   }
 
   std::string Quoted(std::span<const Word> words, Joining joining) {
+    // A term that splits into no word is left out, not written as an empty phrase: the engine
+    // refuses one, and would fail the whole query for it.
     std::vector<std::vector<Word>> split;
     for (const Word& word : words) {
       std::vector<Word> subWords = SplitWordWithWordFinder(word, wordFinderVersion_);

@@ -128,6 +128,7 @@ TEST_F(PageByPageTest, ASquaredCharacterStandsForTheWordsThatSpellIt) {
   TestPdf({"a ㍻", "b 平成 c", "平"}).Write(PathOf("a.pdf"));
   EXPECT_THAT(Search({"平成", kMatchAnyWord}).hits,
               ElementsAre("a.pdf:0 Text 0 1", "a.pdf:1 Text 0 1", "a.pdf:1 Text 0 2"));
+  // Near "a", the squared character stands for both of its words.
   EXPECT_THAT(
       Search({.words = "a 平成", .match = kMatchAllWords, .options = kOptionProximity, .range = 1})
           .pages,

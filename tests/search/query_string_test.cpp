@@ -63,12 +63,15 @@ TEST_F(QueryStringTest, JoinsTermsByMatchType) {
       {kMatchAllWords, "a b", R"(("a" & "b"))"},
       {kMatchAnyWord, "a \t b \t", R"(("a" | "b"))"},
       {kMatchAllWords, "a b a", R"(({ 900 ("a") ("b")}))", kOptionProximity},
+      // A term that splits into no word leaves no empty phrase, which the engine would refuse.
       {kMatchAllWords, "\t", "nothing", kOptionProximity},
       {kMatchBoolean, "a b OR c", R"((("a b"|"c")))"},
       {kMatchBoolean, "a and not b", R"((("a"&( P !"b"))))"},
+      // A negation covers the whole group after it, not only the group's first phrase.
       {kMatchBoolean, "not (a or b) ^ c", R"(((( P !("a"|"b"))^"c")))"},
       {kMatchBoolean, "!!a", R"(((( P !( P !"a")))))"},
       {kMatchBoolean, "(a|b) not c", R"(((("a"|"b")!"c")))"},
+      // Without the "&" the engine would pass over a group that follows a phrase.
       {kMatchBoolean, "a (b)", R"((("a"&("b"))))"},
       {kMatchBoolean, "\t | a & not (\t) | b", R"((("a"|"b")))"},
       {kMatchBoolean, "not \t", "nothing"},
@@ -188,6 +191,7 @@ TEST_P(QueryAnswerTest, FindsWordsHoweverTheyAreSpelled) {
       {"line regress", 0, ""},
       {"Linear", kOptionMatchCase, "1"},
       {"regressing", kOptionStemming, "12"},
+      // A stem has no punctuation, so it is looked up among the stems that the builders write.
       {"regressing,", kOptionStemming, "12"},
       {"cafe theatre", 0, "4"},
       {"CAFÉ theatre", kBare, "34"},
@@ -200,6 +204,7 @@ TEST_P(QueryAnswerTest, FindsWordsHoweverTheyAreSpelled) {
       {"abc!", kOptionIgnoreWidth, "5"},
       {"東京", kBare, "5"},
       {"アパート", kBare, "56"},
+      // "㌀" spells アパート: each term may stand in either spelling, and needs only one.
       {"アパート 東京", kBare, "5", kMatchAllWords},
       {"アパート 東京", kOptionProximity, "5", kMatchAllWords},
       {"models linear", 0, "1", kMatchAllWords},
@@ -232,6 +237,8 @@ TEST_P(QueryAnswerTest, AWordLongerThanATermIsRefusedWhole) {
 
 TEST_P(QueryAnswerTest, FindsTheStemsOfWordsWithDiacritics) {
   dialect_.stemmingLocale = "SVE";
+  // "båt" is its own stem, yet gets a stem key for its letter beyond ASCII: the stems of its
+  // inflections are found only in that form.
   IndexTexts({"båten", "båt", "bat"});
   EXPECT_EQ(Found("båtar", Query(kMatchPhrase, kOptionStemming)), "12");
   EXPECT_EQ(Found("båtar", Query(kMatchPhrase, kOptionStemming | kBare)), "123");

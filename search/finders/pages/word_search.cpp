@@ -51,6 +51,8 @@ PageOutcome WordSearch::MatchNearWords(int32_t page) {
   for (const WordMatch& match : matcher_.Match(words_)) {
     const uint64_t number = wordsBefore_ + match.pageWord;
     const SearchWordHit hit = reader_.HitOn(words_.Handle(match.pageWord), number);
+    // A page word that stands for several query words, such as a squared character, counts for
+    // each of them, as the words that spell it would.
     for (size_t i = 0; i < match.queryWordCount; ++i) {
       windows_->FillBuckets({page, number, match.queryWord + i, hit});
     }
