@@ -91,6 +91,8 @@ TEST_F(IndexSearchTest, AnIndexThatCannotBeSearchedDoesNotStopTheOthers) {
   EXPECT_TRUE(std::filesystem::exists(PathOf("bare.pdx")));
 }
 
+// A record that cannot be read fails the index aloud; the documents that can be read are still
+// reported.
 TEST_F(IndexSearchTest, RecordsThatCannotBeReadAreNotPassedOffAsNoHits) {
   Define("all.pdx", "/NumDummyWords 40 /Options << /PageLevel true >>");
   EXPECT_THAT(SearchIndex({"kiwi"}).problems, ElementsAre("all.pdx index failed"));

@@ -127,6 +127,8 @@ bool CTabulonIndexFind::PopulateAllHits(const SearchEngine& engine,
                                         const std::vector<RecordHits>& found) {
   const IndexVersion version = IndexGetMajorAndMinorVersions(definition_).value_or(IndexVersion());
   const IndexRecordFormat format{version.major, version.minor, static_cast<uint32_t>(dummyWords_)};
+  // A record that cannot be read leaves out its document only, yet makes the index's answer "could
+  // not be searched": the user must not take a short answer for a whole one.
   bool readAll = true;
   for (const RecordHits& record : found) {
     if (!PopulateDocumentHits(engine.RecordData(record.record), format, record)) readAll = false;
