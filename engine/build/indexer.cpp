@@ -101,6 +101,8 @@ IndexCompressDataInfoT IndexerT::Session::HandOver(TemporaryFile mergedRun) {
 }
 
 IndexerT::IndexerT() = default;
+// The session's temporary files go with the indexer, also when a failed activation destroys it
+// without an abort.
 IndexerT::~IndexerT() = default;
 
 void IndexerT::StartTextIndexingSession(const IndexingOptionsT& options) {

@@ -25,6 +25,8 @@ bool RecordItemWriter::StoreMore(ByteView bytes) {
   if (layout_.kind == Kind::kVariable) {
     Require(files_.data->Write(bytes), kIxWriteError);
   } else if (layout_.kind == Kind::kFixed) {
+    // More data fill the record's own item: another item would put every later record one place
+    // out in the table.
     if (bytes.size() > room_) return false;
     Require(files_.table->Write(bytes), kIxWriteError);
     room_ -= bytes.size();

@@ -124,6 +124,7 @@ TEST_F(WildcardScan, StopsQuietlyAtTheLimit) {
   ixSetMaximumWildcardTestLimit(limit);
 }
 
+// Among the first keys too, a failed read is an error and not "no match here".
 TEST_F(WildcardScan, ReportsAFailedReadWhereverItFalls) {
   for (const char* key : {"Hca", "Hcab", "Hcart"}) {
     unreadable = key;

@@ -58,6 +58,7 @@ WorkAreas RunBuilderT::SetBuffers(WorkAreas areas) {
 RunBuilderT::Result RunBuilderT::IndexWord(const WordTypeT& word, uint32_t flags) {
   const SortKey key(word.text, word.length);
   uint16_t* slot = FindSlot(key);
+  // A refused key takes no position, so that it keeps its own when the next run takes it.
   if (!slot) return Result::kTableFull;
   if (!(flags & kIxWordSamePosition) || position_ == 0) ++position_;
   if (*slot == 0) {

@@ -76,6 +76,8 @@ std::string_view DictionaryFunctionsT::GetFirstWildCardMatch(void* cursor, int32
     key = DF_NextKey(cursor, status);
     if (*status == kIxNotFound) key = {};
   }
+  // A failed step ends the scan with its error: taken for "no match here", it would pass over a key
+  // that was never read.
   for (int tested = 1; *status >= 0; ++tested) {
     *status = Classify(key);
     if (*status == kIxFound) return key;

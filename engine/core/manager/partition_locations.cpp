@@ -34,6 +34,8 @@ std::vector<std::string> PartitionLocations::ReadNames() {
 }
 
 std::string PartitionLocations::RecordOf(std::string name) const {
+  // A name that does not fit is an error, also for a move, which would otherwise seem done while
+  // the record still names the old file.
   Require(name.size() < RecordSize(), kIxBadKeyLength);
   name.resize(RecordSize());
   return name;

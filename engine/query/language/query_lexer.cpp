@@ -65,6 +65,7 @@ Token QueryLexer::GetNextToken() {
 
 uint32_t QueryLexer::ReadWindow() {
   SkipWhiteSpace(rest_);
+  // A term straight after the "{" leaves the window 0: the 0 of its 0x is no count.
   return StartsWithAnyCase(rest_, kHexPrefix) ? 0 : TakeNumber(rest_, kMaxPosition);
 }
 

@@ -46,6 +46,8 @@ void QueryProcessorT::MergeThrough(UncompressedQueryVectorT& out, RecWrdT end) {
   while (const QueryVectorBaseT* smallest = GetSmallestVector()) {
     const RecWrdT place = smallest->Place();
     if (place > end) break;
+    // Keys at one place, such as the forms of one word, make one hit, or a field would count the
+    // word twice.
     if (place > last) {
       Write(out, smallest->Hit());
       last = place;

@@ -119,6 +119,7 @@ TEST_F(IndexerTest, DataAndIdentifiersOfEveryLayoutSurviveReopening) {
       {{kIxParamVariableRecordData, kIxParamRecordDataOffsets32, kIxParamVariableRecordId,
         kIxParamRecordIdOffsets32},
        variable},
+      // A short fixed item is filled up with zeros, not with the caller's bytes beyond it.
       {{kIxParamFixedRecordData, kIxParamFixedRecordId},
        std::string("1 id=ab") + '\0' + " data=ab \n2 id=LLL data=LLL\n"}};
   for (const auto& [params, records] : kCases) {
@@ -154,6 +155,7 @@ TEST_F(IndexerTest, EachRecordNeedsOneDatumAndOneIdentifier) {
   const auto finish = [&] {
     return StatusOf(ixFinalProcessIndex, index.Manager(), indexer, nullptr, 100);
   };
+  // More data go into the record's fixed item while it has room, and never into a second one.
   Call(ixStoreMoreRecordData, indexer, Text("b"), 1);
   EXPECT_EQ(StatusOf(ixStoreMoreRecordData, indexer, Text("c"), 1), kIxRecordDataCountMismatch);
   Call(ixIncrementRecord, indexer, nullptr);

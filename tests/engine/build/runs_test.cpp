@@ -106,6 +106,7 @@ TEST_F(RunsTest, KeyRefusedByAFullTableKeepsItsPosition) {
   while (builder_->IndexWord(Word(std::to_string(position)), 0) != Result::kTableFull) ++position;
   builder_->EndIndexRun({});
   Index("last");
+  // The refused key took no position, so the next key gets the one that it would have had.
   EXPECT_THAT(Merged().back(), Pair("last", ElementsAre(1, 1, position)));
 }
 

@@ -103,6 +103,8 @@ TEST_F(DistributedTest, PartitionCanBeMovedToAnotherFile) {
   index_.Add({"b"});
   BuildApart("new", "c");
   EXPECT_THROW(Locations().ChangePartitionLocation("new", "p3"), StatusError);
+  // A name longer than its record is an error, not a move that silently did not happen.
+  EXPECT_THROW(Locations().ChangePartitionLocation(std::string(2048, 'n'), "p1"), StatusError);
   EXPECT_EQ(Locations().ChangePartitionLocation("new", "p1"), 0);
   index_.Manager()->Index().partitions.ReloadDistributedPartition(0);
   EXPECT_EQ(Contents(index_), "b 1 1: 2.1\nc 1 1: 1.1\n1\n2\n");

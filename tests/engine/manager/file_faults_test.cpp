@@ -41,6 +41,7 @@ int32_t AddPartition(TestIndex& index, const ScratchFolder& folder) {
     ixAbortIndexingSession(indexer);
     return status;
   }
+  // A failed activation destroys the indexer, and its temporary files with it.
   return StatusOf(ixMakeIndexActive, index.Manager(), indexer, nullptr, 100);
 }
 

@@ -64,6 +64,7 @@ TEST(LanguageTest, BuildsTheDocumentedTrees) {
       {"a (b) <c)", "&[a [b] [c]]"},
       {"a ( ) b", "&[a b]"},
       {"{5 a b c}", "{5[a b c]"},
+      // The window is the digits after "{", never the first digit of a term.
       {"{a b}", "{[a b]"},
       {"{5 (\"a\") (\"b\")}", "{5[[phrase[a]] [phrase[b]]]"},
       {"a & {5 b c} d", "&[a {5[b c] d]"},
@@ -71,6 +72,8 @@ TEST(LanguageTest, BuildsTheDocumentedTrees) {
       {"c & \"a b\"", "&[c phrase[a b]]"},
       {"c \"a b\"", "c phrase[a b]"},
       {"\"(a | b) c (d)\"", "phrase[phrase[|[a b]] c phrase[d]]"},
+      // A list after an operator takes the operator's open slot, in a phrase as anywhere else.
+      {"\"a | (b c)\"", "phrase[|[a phrase[b c]]]"},
       {"a :f2 & b", "&[a~2 b]"},
       {"a :f2 b", "a~2 b"},
       {"a &", "&[a _]"},

@@ -35,6 +35,8 @@ TEST(OperatorTest, PositionalOperatorsGiveTheseHits) {
       {{"@f a @f b @f a b @f"}, "(a & b) M f", {6, 7}},
       {{"@f a @f b @f a b @f"}, "(a & b :f1) M f", {2, 6, 7}},
       {{"@f a @f"}, "(a & missing) M f", {}},
+      // Two words at one place are one hit there.
+      {{"@f a =b @f"}, "(a & b) M f", {2}},
   };
   for (const Case& test : kCases) {
     EXPECT_EQ(PositionsOf(SampleIndex().Add(test.records).Query(test.query)), test.positions)
@@ -67,6 +69,7 @@ TEST(OperatorTest, ExpansionsKeepTheirLimits) {
 }
 
 TEST(OperatorTest, NumberRangesReachTheEndsAndAnyFieldName) {
+  // A field's name is no pattern: its "?" stands for itself and is looked up unescaped.
   SampleIndex index;
   index.Add({"a #ok?.0", "a #ok?.1", "a #ok?.4294967295", "a #ok.1"});
   EXPECT_EQ(index.Find("#ok?.0 - 4294967295#"), (Numbers{1, 2, 3}));
