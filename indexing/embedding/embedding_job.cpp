@@ -111,6 +111,7 @@ State EmbeddingJob::BuildNewIndex() {
     case CIndex::Result::kFinished: return FinishBuild();
     case CIndex::Result::kStopped: return State::kStopped;
     default:
+      // Told of a full disk, the user can free space and try again.
       if (builder_->RanOutOfSpace() && !silent_) CAlert::Error(IDS_SAVEFAILED_DISK_FULL);
       return State::kFailed;
   }
@@ -126,6 +127,8 @@ State EmbeddingJob::FinishBuild() {
 }
 
 State EmbeddingJob::IndexingJobFinished() {
+  // An unfinished definition, cut short or without the index's language, could make the embedded
+  // index fail, or be searched with the stems of another language.
   if (!CompletePDXFile(definition_, builder_->GetCounts())) return State::kFailed;
   builder_.reset();
   RemoveUnfinishedFiles(indexFolder_);

@@ -127,8 +127,10 @@ TEST_F(EmbeddingJobTest, EveryFailureIsReportedAsOneAndLeavesNoTrace) {
   const auto change = [](PDDoc doc) { host::AddDocumentFlags(doc, kDocIsModified); };
   const Case cases[] = {
       {kProgressNewJob, [&](PDDoc) { WriteFile(JobFolder().string(), "in the way"); }},
+      // The index would not know of a change made while it was built.
       {kProgressCollecting, change},
       {kProgressBuilt, change},
+      // Nor is an index embedded whose definition cannot be completed.
       {kProgressBuilt, [](PDDoc) { fs::remove(JobFolder().replace_extension("pdx")); }},
       {kProgressDefinitionDone, [](PDDoc) { fs::remove(JobFolder() / "index1.idx"); }},
       {kProgressDefinitionDone,
