@@ -54,6 +54,8 @@ bool ParseZone(std::string_view text, int16_t& zone) {
   if (text[0] != '+' && text[0] != '-') return false;
   if (!hours || *hours > kMaxZoneHours || text[kUpToHours - 1] != '\'') return false;
 
+  // Minutes count without their closing apostrophe too: dropped, they would put the time half an
+  // hour out.
   const std::optional<int> minutes =
       text.size() >= kUpToMinutes ? Number(text.substr(kUpToHours, 2)) : std::nullopt;
   if (text.size() > kUpToMinutes && (!minutes || text[kUpToMinutes] != '\'')) return false;

@@ -76,6 +76,7 @@ int32_t EStrSnarf(const EStr& string, EStr* open, EStr* close, int32_t start, ES
   const int32_t length = EStrGetCharLen(string);
   const int32_t opening = open ? EStrFindStr(string, *open, start) : std::min(start, length);
   if (open && opening < 0) return -1;
+  // Without a closing delimiter the text runs to the end: its last character is no delimiter.
   const int32_t closing = close ? EStrFindStr(string, *close, opening + 1) : -1;
   EStrSubstr(out, string, opening + 1, closing < 0 ? kToTheEnd : closing - opening - 1);
   return closing < 0 ? length : closing + 1;

@@ -13,6 +13,8 @@
 namespace quelvix {
 namespace {
 
+// Besides what a shell acts on, a newline ends the command, and a '"' or a '\' can undo the quotes
+// around the text.
 constexpr char kUnsafeOnCommandLines[] = ";`$><|'{}*?&\n\"\\";
 
 HostBlock<char> ConvertOrCopy(const char* text, decltype(&g_locale_to_utf8) convert) {

@@ -42,6 +42,7 @@ class Arguments {
 std::optional<std::string> KeyName(const char* key, uint16_t index) {
   std::string name = key;
   if (index != kNotIndexed) name += std::to_string(index);
+  // A longer name is refused, not cut: cut, it would read or write another key's value.
   if (name.size() > kMaxKeyLength) return std::nullopt;
   return name;
 }
@@ -51,7 +52,8 @@ std::string ReadText(const Ini& ini, const std::string& name) {
   return std::string(text ? text.get() : "").substr(0, kMaxTextLength);
 }
 
-// Halves go away from zero.
+// Halves go away from zero. A half added and the sum cut toward zero would read -1 back as a
+// little more than -1.
 HXFixed ToFixed(double value) {
   return value < 0 ? miCeil(value * kHXFixedOne - 0.5) : miFloor(value * kHXFixedOne + 0.5);
 }

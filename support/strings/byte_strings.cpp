@@ -49,6 +49,8 @@ char* miStrlwr(char* string) { return ChangeCase(string, tolower); }
 
 char* miStrupr(char* string) { return ChangeCase(string, toupper); }
 
+// Each "." goes before a ".." after it is resolved, so that "/a/./../b" becomes "/b", as the file
+// system reads it.
 void miSubstituteDots(char* path) {
   std::vector<std::string_view> folders;
   std::string_view rest = path;

@@ -77,6 +77,7 @@ char* miStrcpy(char* target, const char* source) {
   return target;
 }
 
+// A wide copy ends with a whole 0 unit inside the size, as a byte copy ends with a 0 byte.
 char* miStrncpy(char* target, const char* source, size_t size) {
   return IsWide(source) ? miWideStrncpy(target, source, size)
                         : miStrncpy_Standard(target, source, size);
@@ -89,12 +90,14 @@ HostBlock<char> miCopyStrImpl(const char* string) {
   return copy;
 }
 
+// The target keeps its width: bytes copied as they are would not read as its characters.
 char* miStrcat(char* target, const char* source) {
   const bool wide = IsWide(target);
   WriteTerminated(target + miStrlen(target), TailInWidth(source, wide), wide);
   return target;
 }
 
+// As miStrcat, and what has no room is cut at a whole character of the target's width.
 bool miStrncat(char* target, const char* source, size_t size) {
   if (size == 0) return false;
   const bool wide = size >= kWideMark.size() && IsWide(target);
@@ -128,6 +131,7 @@ char* miStrchr(char* string, int character) {
   return const_cast<char*>(miStrchr(static_cast<const char*>(string), character));
 }
 
+// The last match in either width, so that a path's last '/' is found in wide text too.
 const char* miStrrchr(const char* string, int character) {
   if (!IsWide(string)) return std::strrchr(string, character);
   const size_t index = UnitsFromBigEndian(DualView(string)).rfind(static_cast<char16_t>(character));

@@ -19,6 +19,7 @@ class AlertTest : public harness::HostTest {
   }
 };
 
+// A silenced question counts as accepted, so ticking the box while declining stores nothing.
 TEST_F(AlertTest, OnlyAnAcceptedConfirmationCanBeSilenced) {
   answers_ = {{2, true}, {1, false}, {1, true}};
   EXPECT_FALSE(Confirm("key"));

@@ -37,6 +37,7 @@ TEST_F(DatesTest, ADateMayStopAfterAnyField) {
   EXPECT_THAT(Parsed("D:20240230235958"), FieldsAre(2024, 2, 30, 23, 59, 58, 0, 4, kLocal));
 }
 
+// Minutes count even where their closing apostrophe is missing.
 TEST_F(DatesTest, ZonesCountHalfHours) {
   const std::pair<std::string, int> cases[] = {{"Z", 0},        {"+05'30'", 11}, {"+05'45'", 11},
                                                {"+05'30", 11},  {"-05'", -10},   {"-05'3", -10},

@@ -102,6 +102,7 @@ TEST_F(EncodedStringTest, SearchingAndSplitting) {
     const OwnedEStr part = Make("");
     EXPECT_EQ(EStrSnarf(*text, Make("(").get(), Make(")").get(), 0, *part), 3);
     EXPECT_EQ(Shown(*part), "a");
+    // Without its closing delimiter the text runs to the end, keeping its last character.
     EXPECT_EQ(EStrSnarf(*text, Make("(").get(), Make(")").get(), 3, *part), 6);
     EXPECT_EQ(Shown(*part), "bc");
   }

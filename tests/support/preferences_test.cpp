@@ -89,6 +89,7 @@ TEST_F(IniTest, ValuesGoOutAndBackByFormat) {
   int16_t number = 0;
   HXFixed fixed = 0;
   EXPECT_TRUE(Ini_Scanf(*ini, "Key", 3, "b dzxs", {&truth, &number, &fixed, std::span(text)}));
+  // A negative fixed-point number comes back as it went out.
   EXPECT_THAT(std::tuple(truth, number, fixed), testing::FieldsAre(1, -12, -0x18001));
   EXPECT_STREQ(text, "the rest, too");
 }
@@ -97,6 +98,7 @@ TEST_F(IniTest, MissingEmptyAndOverlongKeysGiveTheDefault) {
   const std::string longest(31, 'k');
   Ini_SaveString("S", "Empty", nullptr);
   EXPECT_TRUE(Ini_SaveInt("S", longest.c_str(), 5));
+  // A longer key is refused rather than cut to another key.
   EXPECT_FALSE(Ini_SaveInt("S", (longest + "k").c_str(), 6));
   EXPECT_EQ(Ini_ReadInt("S", longest.c_str(), 9), 5);
   for (const std::string& key : {longest + "k", std::string("Empty"), std::string("Missing")}) {

@@ -26,6 +26,7 @@ std::string Shown(const char* string) {
   return "W:" + std::string(units.begin(), units.end());
 }
 
+// A source of the other width is converted, and a wide target is cut at a whole unit.
 TEST_F(StringsTest, AppendingStaysInsideTheTargetAndTerminates) {
   const struct {
     std::string target;
@@ -48,6 +49,7 @@ TEST_F(StringsTest, AppendingStaysInsideTheTargetAndTerminates) {
   }
 }
 
+// A wide copy too ends with a whole 0 unit inside its size.
 TEST_F(StringsTest, CopyingStaysInsideTheTargetAndTerminates) {
   for (const std::string& source : {std::string("abc"), Wide(u"abc")}) {
     std::vector<std::string> results;
@@ -70,6 +72,7 @@ TEST_F(StringsTest, ComparingAndSearchingFollowTheWidth) {
   EXPECT_EQ(miStricmp(wide.c_str(), Wide(u"A/b/\u0100").c_str()), 0);
   EXPECT_EQ(miStrncmp("Index1", "INDEX2", 5), 0);
   EXPECT_EQ(miStrchr(wide.c_str(), '/') - wide.c_str(), 4);
+  // The last match, in wide text as in bytes.
   EXPECT_EQ(miStrrchr(wide.c_str(), '/') - wide.c_str(), 8);
   EXPECT_EQ(miUCSStrstr(wide.c_str(), Wide(u"B/").c_str() + 2) - wide.c_str(), 6);
 
@@ -122,6 +125,7 @@ TEST_F(StringsTest, ListEntriesResolveQuotesAndEscapes) {
 
 TEST_F(StringsTest, DotsInPathsAreResolved) {
   const std::pair<std::string, const char*> cases[] = {{"/a/b/../c/./d", "/a/c/d"},
+                                                       // "." goes before ".." is resolved.
                                                        {"/a/./../b", "/b"},
                                                        {"/../../a", "/a"},
                                                        {"../../a", "../../a"},
