@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 
 using PlatformTest = harness::HostTest;
 
+// A newline, a '"' and a '\' count too: they end a command or undo the quotes around the text.
 TEST_F(PlatformTest, WhatAShellWouldActOnIsUnsafe) {
   EXPECT_TRUE(mdIsCommandLineSafe("/home/é/My Index (2).pdx"));
   for (const char byte : std::string_view(";`$><|'{}*?&\n\"\\\xFF")) {
