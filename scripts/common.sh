@@ -43,3 +43,17 @@ quietly() {
   rm -f "$log" "$errors"
   return "$status"
 }
+
+# configure FOLDER [CMAKE OPTION...]
+configure() {
+  local folder=$1
+  shift
+  cmake -S "$root" -B "$root/$folder" -G Ninja --log-level=WARNING "$@" >&2
+}
+
+# build FOLDER [TARGET...]
+build() {
+  local folder=$1
+  shift
+  ninja -C "$root/$folder" "$@" >&2
+}
