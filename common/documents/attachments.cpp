@@ -94,6 +94,12 @@ CHXPathName CarrierPathOf(const CHXPathName& path) {
   return CHXPathName::Adopt(carrier, fileSys);
 }
 
+CHXPathName OutermostCarrierOf(const CHXPathName& path) {
+  CHXPathName outermost = path;
+  while (IsPathAnAttachment(outermost)) outermost = CarrierPathOf(outermost);
+  return outermost;
+}
+
 RetainedDocument myAcquireParentPDDocOfPath(const CHXPathName& path) {
   const CHXPathName carrier = CarrierPathOf(path);
   return Retain(carrier ? host::FindOpenDocument(carrier.fileSys(), carrier.get()) : nullptr);

@@ -38,6 +38,8 @@ void ProcessAttachments(PDDoc doc, uint32_t where,
 
 // The path of the document that holds an attachment; without a path for any other file.
 CHXPathName CarrierPathOf(const CHXPathName& path);
+// The plain file that holds an attachment, however deep it lies; the path itself for that file.
+CHXPathName OutermostCarrierOf(const CHXPathName& path);
 // That document, when it is open.
 RetainedDocument myAcquireParentPDDocOfPath(const CHXPathName& path);
 

@@ -41,10 +41,8 @@ std::string PlaceOf(const CHXPathName& attachment) {
 
 std::string FingerprintOf(std::string_view identity, const CHXPathName& file) {
   std::string facts(identity);
-  CHXPathName outermost = file;
   if (IsPathAnAttachment(file)) facts += PlaceOf(file);
-  while (IsPathAnAttachment(outermost)) outermost = CarrierPathOf(outermost);
-  facts += SizeAndTimeOf(outermost);
+  facts += SizeAndTimeOf(OutermostCarrierOf(file));
 
   std::array<char, MD5_DIGEST_STRING_LENGTH> digits;
   return MD5Data(reinterpret_cast<const uint8_t*>(facts.data()), facts.size(), digits.data());

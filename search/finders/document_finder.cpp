@@ -1,13 +1,20 @@
 #include "search/finders/document_finder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/documents/attachment_chain.h"
 #include "common/documents/attachments.h"
 #include "common/documents/book_keeper.h"
 #include "common/documents/document_facts.h"
+#include "common/documents/file_names.h"
 
 namespace quelvix {
+
+bool CompareAttachmentFileName(const _t_SearchCriteria& criterion, const CHXPathName& attachment) {
+  return CompareCriteriaFileName(criterion.value.text, criterion.op,
+                                 OutermostCarrierOf(attachment));
+}
 
 DocumentFinder::DocumentFinder(JobKind kind, const DocumentSource& source, SearchQueryKey key)
     : CFindBase(kind, source.viewerDoc, source.path, key),
@@ -48,8 +55,18 @@ void DocumentFinder::HandOnAttachments() {
   if (handedOn) gpSPDDocBookKeeper->BookKeepThisDoc(Document());
 }
 
+bool DocumentFinder::MatchFileNameCriteria() const {
+  return !IsPathAnAttachment(Path()) ||
+         std::ranges::all_of(Record().Criteria(), [this](const _t_SearchCriteria& criterion) {
+           return !IsFileNameCriterion(criterion) || CompareAttachmentFileName(criterion, Path());
+         });
+}
+
+// A query of nothing but file names has one at least, which an attachment that passes has met.
 bool DocumentFinder::IsHitByName() const {
-  return fileNameMatched_ && gpQueryDataManager->IsMatchingJustFileName(Key());
+  const bool isNameMatched =
+      fileNameMatched_ || (IsPathAnAttachment(Path()) && MatchFileNameCriteria());
+  return isNameMatched && gpQueryDataManager->IsMatchingJustFileName(Key());
 }
 
 }  // namespace quelvix

@@ -16,6 +16,10 @@ struct DocumentSource {
   SearchAttachmentProc searchAttachment = nullptr;
 };
 
+// Whether a file-name criterion speaks for an attachment. It goes by the name of the plain file
+// that carries it, which is the name that an index holds for it.
+bool CompareAttachmentFileName(const _t_SearchCriteria& criterion, const CHXPathName& attachment);
+
 // What the finders that search a single document have in common.
 class DocumentFinder : public CFindBase {
  public:
@@ -30,6 +34,9 @@ class DocumentFinder : public CFindBase {
   bool OpenDocument();
   // Gives each attachment that the query covers a job of its own.
   void HandOnAttachments();
+  // False for an attachment whose name fails a file-name criterion. The folder walk has judged the
+  // names of plain files.
+  bool MatchFileNameCriteria() const;
   // Whether the name alone makes the document a hit. It is then counted as one.
   bool IsHitByName() const;
 

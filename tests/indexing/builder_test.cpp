@@ -85,6 +85,9 @@ TEST_F(BuilderTest, TakesAttachmentsTwoLevelsDeepAndSkipsWhatItCannotRead) {
   EXPECT_THAT(index.Positions("TO:cellar", 3), ElementsAre(3));
   const IndexRecord nested = index.Record(3);
   EXPECT_EQ(nested.path, "../plain.pdf");
+  // An attachment goes by the name of the file that carries it, as its path does.
+  EXPECT_THAT(index.Positions("ZORL_FilenameO:plain.pdf", 3), ElementsAre(1));
+  EXPECT_THAT(index.Positions("ZORL_FilenameO:b.pdf", 3), IsEmpty());
   ASSERT_TRUE(nested.attachment && nested.attachment->parent);
   EXPECT_EQ(nested.attachment->parent->name, "b.pdf");
   EXPECT_FALSE(nested.inCollection);

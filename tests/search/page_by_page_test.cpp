@@ -115,6 +115,21 @@ TEST_F(PageByPageTest, PassesOverCriteriaThatItCannotCheck) {
   EXPECT_THAT(pages({kCriterionTitle, "budget", kOperatorBefore}), IsEmpty());
 }
 
+// Searched by itself, the document's own name is not judged, but its attachments are, by that name,
+// as the cache judges them.
+TEST_F(PageByPageTest, JudgesAnAttachmentByTheNameOfTheFileThatCarriesIt) {
+  TestPdf({"kiwi"}).Attach("b.pdf", TestPdf({"kiwi"}).Bytes()).Write(PathOf("a.pdf"));
+  const auto pages = [this](const char* name) {
+    return Search({.words = "kiwi",
+                   .where = kWhereText | kWhereAttachments,
+                   .criteria = {{kCriterionFileName, name}}},
+                  {"a.pdf"})
+        .pages;
+  };
+  EXPECT_THAT(pages("a.pdf"), ElementsAre("a.pdf:0", "a.pdf!b.pdf:0"));
+  EXPECT_THAT(pages("b.pdf"), ElementsAre("a.pdf:0"));
+}
+
 TEST_F(PageByPageTest, ReadsANegativeNumberOfACollectionWhole) {
   TestPdf({"cover"})
       .Collection()

@@ -204,12 +204,22 @@ TEST_F(ThreeRoadsTest, Attachments) {
   const TestPdf inner = TestPdf({"none", "inner kiwi"}).Attach("c.pdf", TestPdf({"kiwi"}).Bytes());
   TestPdf pdf({"outer kiwi"});
   pdf.Attach("b.pdf", inner.Bytes());
-  ExpectOneAnswer(pdf, {
-                           {"left out", {"kiwi"}, {":0"}},
-                           {"two levels deep",
-                            {.words = "kiwi", .where = kWhereText | kWhereAttachments},
-                            {":0", "!b.pdf:1", "!b.pdf!c.pdf:0"}},
-                       });
+  ExpectOneAnswer(
+      pdf,
+      {
+          {"left out", {"kiwi"}, {":0"}},
+          {"two levels deep",
+           {.words = "kiwi", .where = kWhereText | kWhereAttachments},
+           {":0", "!b.pdf:1", "!b.pdf!c.pdf:0"}},
+          {"by the name of the file that carries them",
+           {.words = "kiwi",
+            .where = kWhereText | kWhereAttachments,
+            .criteria = {{kCriterionFileName, "a.pdf"}}},
+           {":0", "!b.pdf:1", "!b.pdf!c.pdf:0"}},
+          {"that name alone",
+           {.where = kWhereText | kWhereAttachments, .criteria = {{kCriterionFileName, "A.PDF"}}},
+           {"", "!b.pdf", "!b.pdf!c.pdf"}},
+      });
 }
 
 TEST_F(ThreeRoadsTest, CollectionMembersAndTheirFields) {

@@ -1,10 +1,7 @@
 #include "search/finders/indexes/cached_find.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "common/documents/attachments.h"
-#include "common/documents/file_names.h"
 #include "common/registry/cab_calls.h"
 #include "common/words/stemmer.h"
 #include "host/api/words.h"
@@ -44,14 +41,6 @@ bool CIndexedFind::FindIndex() {
   const CachedIndex index = miPDDocGetIndexPath(Document(), !temporaryIndex_.empty());
   if (index.state == IndexState::kPresent) return Search(index.path);
   return built_ ? ReportFailure() : StartBuilding(index.state);
-}
-
-// The folder walk has judged the names of plain files.
-bool CIndexedFind::MatchFileNameCriteria() const {
-  return std::ranges::all_of(Record().Criteria(), [this](const _t_SearchCriteria& criterion) {
-    return !IsFileNameCriterion(criterion) || !IsPathAnAttachment(Path()) ||
-           CompareCriteriaFileName(criterion.value.text, criterion.op, Path());
-  });
 }
 
 // The index stays in the cache unless the cache is switched off, the document has no identifier to

@@ -37,7 +37,6 @@ class CIndexedFind : public DocumentFinder {
   bool ReportNextPage();
   bool ReportFailure();
 
-  bool MatchFileNameCriteria() const;
   Outcome PopulateAllHits(const std::string& indexPath);
   void SendDocInfo() const;
   void DeleteTemporaryIndex();

@@ -2,6 +2,7 @@
 
 #include "common/documents/attachments.h"
 #include "common/documents/document_facts.h"
+#include "search/finders/document_finder.h"
 #include "search/finders/pages/field_filter.h"
 #include "search/query_string/criteria_checks.h"
 #include "support/platform/atoms.h"
@@ -58,9 +59,11 @@ CriteriaVerdict CriteriaCheck::MatchDate(const _t_SearchCriteria& criterion, con
 
 // The folder walk has judged the names of plain files.
 CriteriaVerdict CriteriaCheck::MatchAttachmentName(const _t_SearchCriteria& criterion) const {
-  const bool matches = IsFileNameCriterion(criterion) && IsPathAnAttachment(finder_.Path()) &&
-                       CompareCriteriaFileName(criterion.value.text, criterion.op, finder_.Path());
-  return matches ? CriteriaVerdict::kMatched : CriteriaVerdict::kPassed;
+  if (!IsFileNameCriterion(criterion) || !IsPathAnAttachment(finder_.Path())) {
+    return CriteriaVerdict::kPassed;
+  }
+  return CompareAttachmentFileName(criterion, finder_.Path()) ? CriteriaVerdict::kMatched
+                                                              : CriteriaVerdict::kFailed;
 }
 
 CriteriaVerdict CriteriaCheck::MatchSingleCriteriaWithPDFS(const _t_SearchCriteria& criterion) {
