@@ -82,6 +82,35 @@ TEST_F(PageByPageTest, MatchesRegularExpressionsOverTheWholePage) {
               testing::Contains("a.pdf page 0"));
 }
 
+// The words are decomposed, and a class holds characters, not their decompositions.
+TEST_F(PageByPageTest, ALetterInAClassOfAPatternMatchesAsItDoesOutsideOne) {
+  TestPdf({"Café noir", "cafe plain", "cafè bar"}).Write(PathOf("a.pdf"));
+  struct Case {
+    const char* pattern;
+    Lines counting;  // When diacritics count.
+    Lines ignoring;
+  };
+  const Case cases[] = {
+      {"café", {"a.pdf:0"}, {"a.pdf:0", "a.pdf:1", "a.pdf:2"}},
+      {"caf[é]", {"a.pdf:0"}, {"a.pdf:0", "a.pdf:1", "a.pdf:2"}},
+      {"caf[à-ü]", {"a.pdf:0", "a.pdf:2"}, {"a.pdf:0", "a.pdf:1", "a.pdf:2"}},
+      {"caf[é-]", {"a.pdf:0"}, {"a.pdf:0", "a.pdf:1", "a.pdf:2"}},
+      {"caf[^é]", {"a.pdf:1", "a.pdf:2"}, {}},
+      {"caf[^à-ü]", {"a.pdf:1"}, {}},
+      {R"(caf[\é] noir)", {"a.pdf:0"}, {"a.pdf:0"}},
+      {"caf\\u00e9", {"a.pdf:0"}, {"a.pdf:0", "a.pdf:1", "a.pdf:2"}},
+      {"caf[\\u00e0-\\x{fc}]+ bar", {"a.pdf:2"}, {"a.pdf:2"}},
+      {R"(caf[\]\-é])", {"a.pdf:0"}, {"a.pdf:0", "a.pdf:1", "a.pdf:2"}},
+  };
+  for (const auto& [pattern, counting, ignoring] : cases) {
+    EXPECT_EQ(Search({pattern, kMatchPhrase, kOptionRegularExpression}).pages, counting) << pattern;
+    EXPECT_EQ(
+        Search({pattern, kMatchPhrase, kOptionRegularExpression | kOptionIgnoreDiacritics}).pages,
+        ignoring)
+        << pattern;
+  }
+}
+
 TEST_F(PageByPageTest, GoesOnAfterAPageThatCannotBeRead) {
   TestPdf({"kiwi", "kiwi", "kiwi"}).Write(PathOf("a.pdf"));
   static decltype(host::AcquireSelectedWords)::Procedure acquire;

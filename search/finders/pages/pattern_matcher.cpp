@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "search/finders/pages/pattern_forms.h"
 #include "support/strings/utf16.h"
 
 namespace quelvix {
@@ -9,44 +10,6 @@ namespace {
 
 constexpr int32_t kExtraWords = 100;
 constexpr size_t kMaxExtraWordUnits = 511;
-
-// A character as the page's words hold it, in a form that is one item of a pattern.
-std::u16string AsPatternItem(char16_t character, Folding folding, bool inClass) {
-  Word spelled = Decomposed(Word(1, Flipped(character)), folding);
-  FLIP_BYTES(spelled);
-  std::u16string item;
-  for (const char16_t unit : spelled) {
-    if (std::u16string_view(u"\\^$.|?*+()[]{}-").find(unit) != std::u16string_view::npos) {
-      item += u'\\';
-    }
-    item += unit;
-  }
-  if (spelled.size() == 1) return item;
-  return inClass ? std::u16string(1, character) : u"(?:" + item + u")";
-}
-
-// The words are decomposed, so an accented letter of the pattern would otherwise match nothing.
-// The ends of a range stay as they are, since their plain forms span other characters.
-CHXText Normalized(std::u16string_view pattern, Folding folding) {
-  std::u16string result;
-  bool inClass = false;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    const char16_t unit = pattern[i];
-    if (unit == u'\\') {
-      result += pattern.substr(i++, 2);
-      continue;
-    }
-    if (unit == u'[' || unit == u']') inClass = unit == u'[';
-    const bool endsRange = inClass && (pattern.substr(0, i).ends_with(u'-') ||
-                                       pattern.substr(i + 1).starts_with(u'-'));
-    if (unit <= kLastAscii || endsRange) {
-      result += unit;
-    } else {
-      result += AsPatternItem(unit, folding, inClass);
-    }
-  }
-  return CHXText::FromUnits(result);
-}
 
 bool ContinuesOnNextPage(const PageWords& words) {
   const HXWord last = words.Handle(words.size() - 1);
@@ -57,7 +20,7 @@ bool ContinuesOnNextPage(const PageWords& words) {
 }  // namespace
 
 PatternMatcher::PatternMatcher(const CHXText& pattern, Folding folding)
-    : pattern_(Normalized(pattern.units(), folding)) {}
+    : pattern_(CHXText::FromUnits(PatternForWords(pattern.units(), folding))) {}
 
 std::optional<std::vector<SearchWordHit>> PatternMatcher::MatchRegEx(const PageReader& reader,
                                                                      int32_t page,
