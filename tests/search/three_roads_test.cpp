@@ -53,6 +53,7 @@ TEST_F(ThreeRoadsTest, MatchTypes) {
                 {"linear regression", kMatchPhrase, kOptionWholeWords},
                 {":0", ":3"}},
                {"a phrase's inner words are whole", {"linear regress of"}, {}},
+               {"its last word begins a word", {"linear egression"}, {}},
                {"no phrase across pages", {"differ ha"}, {}},
                {"overlapping phrases", {"ha ha", kMatchPhrase, kOptionWholeWords}, {":5"}},
                {"typed punctuation", {"linear-regression"}, {":3"}},
