@@ -57,7 +57,8 @@ CriteriaVerdict CriteriaCheck::MatchDate(const _t_SearchCriteria& criterion, con
   return CriteriaVerdict::kPassed;
 }
 
-// The folder walk has judged the names of plain files.
+// The folder walk has judged the names of plain files. An attachment whose name fails is left out,
+// as an index leaves it out.
 CriteriaVerdict CriteriaCheck::MatchAttachmentName(const _t_SearchCriteria& criterion) const {
   if (!IsFileNameCriterion(criterion) || !IsPathAnAttachment(finder_.Path())) {
     return CriteriaVerdict::kPassed;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "search/finders/pages/pattern_forms.h"
-#include "support/strings/utf16.h"
 
 namespace quelvix {
 namespace {
