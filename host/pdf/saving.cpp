@@ -65,12 +65,16 @@ PdfObject NextIdentifier(const PdfFile& file) {
   return identifier;
 }
 
+// A file that was updated keeps its first revision, and one update after it stands for the later
+// ones, so that what they hold and nothing uses any more is left out without rewriting the rest.
+// A file saved into its carrier is written anew instead, as is one of a single revision.
 void WriteContents(const Document& document, uint32_t flags, const PdfFile::Sink& sink) {
-  if (MustSaveWhole(document, flags)) {
-    document.File().WriteWhole(sink);
-  } else {
-    document.File().WriteUpdated(sink);
-  }
+  const PdfFile& file = document.File();
+  if (!MustSaveWhole(document, flags)) return file.WriteUpdated(sink);
+  const bool mayKeepFirstRevision =
+      (flags & kSaveCollectGarbage) && !(document.Flags() & kDocNeedsWholeSave) &&
+      Mu(pdf_can_be_saved_incrementally, file.get()) && !AttachmentPath::From(document.FilePath());
+  if (!mayKeepFirstRevision || !file.WriteOnFirstRevision(sink)) file.WriteWhole(sink);
 }
 
 void StoreInCarrier(const AttachmentPath& path, std::string_view bytes) {

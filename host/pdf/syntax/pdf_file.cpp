@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <vector>
 
 #include "host/core/errors.h"
 #include "host/pdf/syntax/file_adapters.h"
+#include "host/pdf/syntax/first_revision.h"
 
 namespace plenavo {
 namespace {
@@ -38,18 +40,60 @@ MuOwned<fz_buffer, fz_drop_buffer> NewBuffer(std::string_view data) {
   return MuOwned<fz_buffer, fz_drop_buffer>(Mu(fz_new_buffer_from_copied_data, bytes, data.size()));
 }
 
-void Write(pdf_document* document, pdf_write_options options, OutputState output) {
+// The bytes of the source that an update is written after, and the last table among them.
+struct Base {
+  int64_t size;
+  int64_t lastTable;
+};
+
+Base WholeSource(const pdf_document* document) {
+  return {document->file_size, document->startxref};
+}
+
+void Write(pdf_document* document, pdf_write_options options, OutputState output, Base base) {
   options.do_encrypt = PDF_ENCRYPT_KEEP;
   options.dont_regenerate_id = 1;
   const OwnedMuOutput out = OutputToSink(output);
   // MuPDF would go on as if the output had taken the source's place, which it may never do.
-  const int64_t lastTable = document->startxref;
+  const Base source = WholeSource(document);
+  document->file_size = base.size;
+  document->startxref = base.lastTable;
   const auto error = Try([&] { Mu(pdf_write_document, document, out.get(), &options); });
-  document->startxref = lastTable;
+  document->file_size = source.size;
+  document->startxref = source.lastTable;
   if (error) Raise(error->code, error->what());
   Mu(fz_close_output, out.get());
   // MuPDF takes a failed read for the end of the data, which would be lost without a word.
   if (document->file && document->file->error) RaiseFileError(EIO);
+}
+
+// Whether each object is reached from the trailer, by its number.
+std::vector<bool> ObjectsInUse(pdf_document* document, const PdfObject& trailer) {
+  std::vector<bool> used(Mu(pdf_xref_len, document));
+  std::vector<PdfObject> pending = {trailer};
+  while (!pending.empty()) {
+    const PdfObject node = std::move(pending.back());
+    pending.pop_back();
+    if (const int number = node.Number(); number != 0) {
+      if (number < 0 || number >= std::ssize(used) || used[number]) continue;
+      used[number] = true;
+    }
+    for (int i = 0; i < node.Size(); ++i) pending.push_back(node.At(i));
+    for (int i = 0; i < node.CountKeys(); ++i) pending.push_back(node.ValueAt(i));
+  }
+  return used;
+}
+
+// Puts into the update every object in use whose current version is a later revision's, so that
+// the update alone can stand in for all of those revisions.
+void MoveIntoUpdate(pdf_document* document, const PdfObject& trailer, const FirstRevision& first) {
+  const std::vector<bool> used = ObjectsInUse(document, trailer);
+  for (int number = 1; number < std::ssize(used); ++number) {
+    if (!used[number] || !IsLaterThan(first, document, number)) continue;
+    // A packed object must be parsed first: once moved, MuPDF would look for it in the file.
+    Mu(pdf_drop_obj, Mu(pdf_load_object, document, number));
+    Mu(pdf_xref_ensure_incremental_object, document, number);
+  }
 }
 
 }  // namespace
@@ -71,7 +115,16 @@ void PdfFile::ReplaceStream(const PdfObject& stream, std::string_view data) cons
 }
 
 void PdfFile::WriteUpdated(const Sink& sink) const {
-  Write(get(), {.do_incremental = 1}, {sink, 0});
+  Write(get(), {.do_incremental = 1}, {sink, 0}, WholeSource(get()));
+}
+
+bool PdfFile::WriteOnFirstRevision(const Sink& sink) const {
+  if (!source_) return false;
+  const std::optional<FirstRevision> first = FindFirstRevision(get(), *source_);
+  if (!first) return false;
+  MoveIntoUpdate(get(), Trailer(), *first);
+  Write(get(), {.do_incremental = 1}, {sink, 0}, {first->end, first->table});
+  return true;
 }
 
 void PdfFile::WriteWhole(const Sink& sink, std::string_view header) const {
@@ -83,7 +136,7 @@ void PdfFile::WriteWhole(const Sink& sink, std::string_view header) const {
     sink(bytes.substr(skipped));
   };
   sink(header);
-  Write(get(), {.do_garbage = 1}, {afterHeader, shift});
+  Write(get(), {.do_garbage = 1}, {afterHeader, shift}, WholeSource(get()));
 }
 
 }  // namespace plenavo

@@ -37,6 +37,10 @@ class PdfFile {
   // Both keep the identifier, the encryption and the objects' numbers.
   // Writes the source's bytes and then the changes.
   void WriteUpdated(const Sink& sink) const;
+  // Writes the first revision's bytes and after them, in one update, the objects in use whose
+  // current version is a later revision's, leaving out the rest of those revisions. Writes nothing
+  // and returns false for a file of one revision, or one whose first revision cannot be told apart.
+  bool WriteOnFirstRevision(const Sink& sink) const;
   // Writes the objects that are in use. `header` replaces the first line unless it is empty.
   void WriteWhole(const Sink& sink, std::string_view header = {}) const;
 
