@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <random>
 
 #include "host/api/notifications.h"
 #include "tests/host/pdf_fixture.h"
@@ -32,6 +33,14 @@ class SavingTest : public PdfTest {
 
   static void StampWithId(ZamDoc objects, int16_t, void*) {
     PutString(host::RootObject(objects), "Stamp", IdOf(host::DocumentOfObjects(objects)));
+  }
+
+  // Data that does not compress, so that a stream left behind shows in the file's size.
+  static std::string Noise(size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
   }
 
   static bool IsSound(const fs::path& file) {
@@ -75,6 +84,65 @@ TEST_F(SavingTest, EveryKindOfFileStaysSoundThroughSeveralSaves) {
       EXPECT_EQ(ReadAll(host::OpenObjectStream(Entry(root, {"Data"}), kZamStreamDecoded)), data);
       EXPECT_EQ(TextOf(document, 1), "two");
     }
+  }
+}
+
+// Collecting garbage keeps an updated file's first revision, and one update after it stands for
+// the later ones, leaving out the streams that nothing uses any more.
+TEST_F(SavingTest, CollectingGarbageKeepsTheFirstRevisionAndOneUpdate) {
+  constexpr size_t kDataSize = 20000;
+  const std::pair<const char*, TestPdf> cases[] = {
+      {"plain", TestPdf({"one", "two"})},
+      {"compressed", TestPdf({"one", "two"}).CompressObjects()},
+      {"linearized", TestPdf({"one", "two"}).Linearize()},
+      {"encrypted", TestPdf({"one", "two"}).Encrypt()},
+      {"all", TestPdf({"one", "two"}).Encrypt().Linearize().CompressObjects()},
+  };
+  host::SetWillSaveHandler(StampWithId, kZamWillSaveHandlerVersion, nullptr);
+  for (const auto& [name, pdf] : cases) {
+    const fs::path file = pdf.Write(PathOf(name));
+    const std::string original = ReadFile(file);
+    const PDDoc document = Open(file);
+    const ZamObj root = RootOf(document);
+    // What an update added and no later one changed must outlast the revision that holds it.
+    const std::string kept = Noise(kDataSize / 10, 0);
+    PutStream(root, "Kept", kept);
+    PutStream(root, "Data", Noise(kDataSize, 0));
+    host::SaveDocument(document, kSaveIncremental);
+    for (unsigned save = 1; save <= 3; ++save) {
+      SCOPED_TRACE(name + std::to_string(save));
+      const std::string data = Noise(kDataSize, save);
+      PutStream(root, "Data", data);
+      host::SaveDocument(document, kSaveWhole | kSaveCollectGarbage);
+
+      const std::string saved = ReadFile(file);
+      EXPECT_TRUE(IsSound(file));
+      EXPECT_TRUE(saved.starts_with(original));
+      EXPECT_LT(saved.size(), original.size() + kDataSize * 3 / 2);
+      EXPECT_EQ(StringIn(Entry(root, {"Stamp"})), IdOf(document));
+      EXPECT_EQ(ReadAll(host::OpenObjectStream(Entry(root, {"Data"}), kZamStreamDecoded)), data);
+      EXPECT_EQ(ReadAll(host::OpenObjectStream(Entry(root, {"Kept"}), kZamStreamDecoded)), kept);
+      EXPECT_EQ(TextOf(document, 1), "two");
+    }
+  }
+}
+
+TEST_F(SavingTest, CollectingGarbageWritesAnewAFileOfOneRevisionOrOneThatNeedsIt) {
+  for (const bool updatedBefore : {false, true}) {
+    SCOPED_TRACE(updatedBefore);
+    const fs::path file = TestPdf({"one"}).CompressObjects().Write(PathOf("a.pdf"));
+    const std::string original = ReadFile(file);
+    const PDDoc document = Open(file);
+    PutString(RootOf(document), "Note", "kept");
+    if (updatedBefore) {
+      host::SaveDocument(document, kSaveIncremental);
+      host::AddDocumentFlags(document, kDocNeedsWholeSave);
+    }
+    host::SaveDocument(document, kSaveWhole | kSaveCollectGarbage);
+    EXPECT_TRUE(IsSound(file));
+    EXPECT_FALSE(ReadFile(file).starts_with(original));
+    EXPECT_EQ(StringIn(Entry(RootOf(document), {"Note"})), "kept");
+    Close(document);
   }
 }
 

@@ -65,21 +65,33 @@ TEST_F(EmbeddingJobTest, AppendsAValidIndexAndReportsEachStage) {
   EXPECT_THAT(IndexReader(Extract(pdf_)).Positions("TO:gamma", 2), ElementsAre(3));
 }
 
-// Each update must leave one index in the file, not the old ones beside it.
+// Each update must leave one index in the file, not the old ones beside it, and keep the file's
+// own bytes, object streams and all, as they were.
 TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
+  // What the index's stamps and compression may change from one update to the next.
+  constexpr size_t kSlack = 200;
+  manager_.SetSilent(true);
   for (const TestPdf& pdf : {Sample(), Sample().CompressObjects()}) {
     original_ = ReadFile(pdf.Write(pdf_));
     ASSERT_EQ(Embed(pdf_), kProgressEnded);
     const size_t embeddedOnce = ReadFile(pdf_).size();
-    const size_t indexSize = embeddedOnce - original_.size();
     for (int update = 1; update <= 2; ++update) {
       SCOPED_TRACE(update);
       ASSERT_EQ(Embed(pdf_), kProgressEnded);
-      EXPECT_LT(ReadFile(pdf_).size(), embeddedOnce + indexSize / 2);
+      const std::string updated = ReadFile(pdf_);
+      EXPECT_TRUE(updated.starts_with(original_));
+      EXPECT_LT(updated.size(), embeddedOnce + kSlack);
       EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
       EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
       EXPECT_THAT(IndexReader(Extract(pdf_)).Positions("TO:gamma", 2), ElementsAre(3));
     }
+    // Removing the index leaves the file about as it was before it had one.
+    ASSERT_TRUE(manager_.RemoveIndexFromPDF(HostPath(pdf_)));
+    const std::string removed = ReadFile(pdf_);
+    EXPECT_TRUE(removed.starts_with(original_));
+    EXPECT_LT(removed.size(), original_.size() + (embeddedOnce - original_.size()) / 2);
+    EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
+    EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kNone);
   }
 }
 

@@ -86,14 +86,35 @@ std::vector<bool> ObjectsInUse(pdf_document* document, const PdfObject& trailer)
 
 // Puts into the update every object in use whose current version is a later revision's, so that
 // the update alone can stand in for all of those revisions.
-void MoveIntoUpdate(pdf_document* document, const PdfObject& trailer, const FirstRevision& first) {
-  const std::vector<bool> used = ObjectsInUse(document, trailer);
+void MoveIntoUpdate(pdf_document* document, const std::vector<bool>& used,
+                    const FirstRevision& first) {
   for (int number = 1; number < std::ssize(used); ++number) {
     if (!used[number] || !IsLaterThan(first, document, number)) continue;
     // A packed object must be parsed first: once moved, MuPDF would look for it in the file.
     Mu(pdf_drop_obj, Mu(pdf_load_object, document, number));
     Mu(pdf_xref_ensure_incremental_object, document, number);
   }
+}
+
+// Frees in the update the numbers that only later revisions used and nothing uses now, so that
+// neither their first version nor the table's size misleads a reader. Answers them, to be restored
+// once the update is written: the document itself must keep all that it holds.
+std::vector<int> FreeWhileWriting(pdf_document* document, const std::vector<bool>& used,
+                                  const FirstRevision& first) {
+  std::vector<int> freed;
+  for (int number = 1; number < std::ssize(used); ++number) {
+    if (used[number] || Mu(pdf_xref_is_incremental, document, number) ||
+        !IsLaterThan(first, document, number)) {
+      continue;
+    }
+    freed.push_back(number);
+    *Mu(pdf_get_incremental_xref_entry, document, number) = {.type = 'f'};
+  }
+  return freed;
+}
+
+void RestoreFreed(pdf_document* document, const std::vector<int>& freed) {
+  for (const int number : freed) *Mu(pdf_get_incremental_xref_entry, document, number) = {};
 }
 
 }  // namespace
@@ -122,8 +143,15 @@ bool PdfFile::WriteOnFirstRevision(const Sink& sink) const {
   if (!source_) return false;
   const std::optional<FirstRevision> first = FindFirstRevision(get(), *source_);
   if (!first) return false;
-  MoveIntoUpdate(get(), Trailer(), *first);
-  Write(get(), {.do_incremental = 1}, {sink, 0}, {first->end, first->table});
+  const std::vector<bool> used = ObjectsInUse(get(), Trailer());
+  MoveIntoUpdate(get(), used, *first);
+  std::vector<int> freed;
+  const auto error = Try([&] {
+    freed = FreeWhileWriting(get(), used, *first);
+    Write(get(), {.do_incremental = 1}, {sink, 0}, {first->end, first->table});
+  });
+  RestoreFreed(get(), freed);
+  if (error) Raise(error->code, error->what());
   return true;
 }
 
