@@ -67,7 +67,7 @@ PdfObject NextIdentifier(const PdfFile& file) {
 
 // A file that was updated keeps its first revision, and one update after it stands for the later
 // ones, so that what they hold and nothing uses any more is left out without rewriting the rest.
-// A file saved into its carrier is written anew instead, as is one of a single revision.
+// A file of a single revision is written anew, as is one that must be or that goes into a carrier.
 void WriteContents(const Document& document, uint32_t flags, const PdfFile::Sink& sink) {
   const PdfFile& file = document.File();
   if (!MustSaveWhole(document, flags)) return file.WriteUpdated(sink);

@@ -97,20 +97,18 @@ void MoveIntoUpdate(pdf_document* document, const std::vector<bool>& used,
 }
 
 // Frees in the update the numbers that only later revisions used and nothing uses now, so that
-// neither their first version nor the table's size misleads a reader. Answers them, to be restored
-// once the update is written: the document itself must keep all that it holds.
-std::vector<int> FreeWhileWriting(pdf_document* document, const std::vector<bool>& used,
-                                  const FirstRevision& first) {
-  std::vector<int> freed;
+// neither their first version nor the table's size misleads a reader. Adds them to `freed`, to be
+// restored once the update is written: the document itself must keep all that it holds.
+void FreeWhileWriting(pdf_document* document, const std::vector<bool>& used,
+                      const FirstRevision& first, std::vector<int>& freed) {
   for (int number = 1; number < std::ssize(used); ++number) {
     if (used[number] || Mu(pdf_xref_is_incremental, document, number) ||
         !IsLaterThan(first, document, number)) {
       continue;
     }
-    freed.push_back(number);
     *Mu(pdf_get_incremental_xref_entry, document, number) = {.type = 'f'};
+    freed.push_back(number);
   }
-  return freed;
 }
 
 void RestoreFreed(pdf_document* document, const std::vector<int>& freed) {
@@ -147,7 +145,7 @@ bool PdfFile::WriteOnFirstRevision(const Sink& sink) const {
   MoveIntoUpdate(get(), used, *first);
   std::vector<int> freed;
   const auto error = Try([&] {
-    freed = FreeWhileWriting(get(), used, *first);
+    FreeWhileWriting(get(), used, *first, freed);
     Write(get(), {.do_incremental = 1}, {sink, 0}, {first->end, first->table});
   });
   RestoreFreed(get(), freed);
