@@ -23,7 +23,9 @@ void OfferToSave(QVDoc shown, const Path& path) {
                  "Do you want to save the changes to " + path.Name() + " before closing?",
                  {"&Yes", "&No"}};
   if (Present(question) != kYes) return;
-  const bool whole = (flags & kDocNeedsWholeSave) != 0;
+  // What a plug-in keeps privately in a document, such as an embedded index, can be large: once it
+  // has changed, the save collects what is left over instead of appending beside it.
+  const bool whole = (flags & (kDocNeedsWholeSave | kDocPrivateDataChanged)) != 0;
   const bool saved = whole ? host::SaveViewerDocWhole(shown) : host::SaveViewerDoc(shown);
   if (!saved) ReportProblem(path.Text(), "could not be saved");
 }

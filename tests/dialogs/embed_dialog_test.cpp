@@ -54,6 +54,7 @@ class EmbedDialogTest : public harness::DialogTest {
 
 TEST_F(EmbedDialogTest, EmbedsUpdatesAndRemovesAnIndex) {
   TestPdf(std::vector<std::string>(40, "tide and moon")).Write(pdf_);
+  const uintmax_t original = std::filesystem::file_size(pdf_);
   std::set<double> painted;
   Manage([&] {
     SeesNoIndex("Ready");
@@ -71,6 +72,7 @@ TEST_F(EmbedDialogTest, EmbedsUpdatesAndRemovesAnIndex) {
   });
   EXPECT_GT(std::distance(painted.upper_bound(0.25), painted.lower_bound(0.75)), 10);
   EXPECT_THAT(SourceOfHits(), HasSubstr("\"index\""));
+  const uintmax_t indexSize = std::filesystem::file_size(pdf_) - original;
 
   Manage([&] {
     SeesIndex(kValidIndex, "Ready");
@@ -91,6 +93,8 @@ TEST_F(EmbedDialogTest, EmbedsUpdatesAndRemovesAnIndex) {
     Dismiss("Do you want to save the changes…", "[Yes]");
   });
   EXPECT_THAT(SourceOfHits(), HasSubstr("\"pages\""));
+  // The removed index is gone from the file, not left behind it.
+  EXPECT_LT(std::filesystem::file_size(pdf_), original + indexSize / 2);
 }
 
 class HeldEmbedDialogTest : public EmbedDialogTest {
