@@ -94,7 +94,7 @@ CIndex::Result CIndex::StartNextDocument(const Progress& progress) {
     return Result::kMoreWork;
   }
 
-  writer_.emplace(*document_, folder_, session_.Indexer(), *stemmer_, *rules_);
+  writer_.emplace(*document_, session_.Indexer(), *stemmer_, *rules_);
   if (!std::exchange(isFirstRecord_, false) && !session_.IncrementRecord()) return Result::kFailed;
   return progress.Report(DocumentProgress()) ? Result::kMoreWork : Result::kStopped;
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/documents/attachments.h"
+
 namespace quelvix {
 namespace {
 
@@ -13,22 +15,18 @@ bool HasNamedFields(char letter) {
   return letter == kInfoLetter || letter == kXmpFieldsLetter || letter == kManifestLetter;
 }
 
-// The path text of an attachment is that of the file that carries it, whose name it goes by.
-// Without one, as for an attachment that the build began with, the file goes by its own name.
-CHXText FileNameOf(const CTabulonFileInfo& entry, const CHXPathName& indexFolder) {
-  if (entry.pathText.empty()) return entry.path.getText(CHXPathName::kItemName);
-  CHXPathName file = indexFolder;
-  file.set(host::AtomFromName(kPathFromDIText), CHXText::FromUtf8(entry.pathText).get(),
-           indexFolder.get());
+// An attachment goes by the name of the plain file that carries it, as the other roads judge it.
+// Without a path text, as for an attachment whose carrier could not be found, it goes by its own.
+CHXText FileNameOf(const CTabulonFileInfo& entry) {
+  const CHXPathName file = entry.pathText.empty() ? entry.path : OutermostCarrierOf(entry.path);
   return file.getText(CHXPathName::kItemName);
 }
 
 }  // namespace
 
-RecordWriter::RecordWriter(const ListedDocument& document, const CHXPathName& indexFolder,
-                           IndexerT* indexer, CStemmer& stemmer, const WordRules& rules)
+RecordWriter::RecordWriter(const ListedDocument& document, IndexerT* indexer, CStemmer& stemmer,
+                           const WordRules& rules)
     : document_(document),
-      indexFolder_(indexFolder),
       indexer_(indexer),
       rules_(rules),
       keys_(indexer, stemmer, KeyWriter::Target::kDocumentIndex) {
@@ -70,7 +68,7 @@ bool RecordWriter::StoreAndDestroyPageMap(bool inCollection) {
 }
 
 void RecordWriter::IndexFileName() {
-  keys_.IndexFileName(WordOf(FileNameOf(document_.Entry(), indexFolder_).get()));
+  keys_.IndexFileName(WordOf(FileNameOf(document_.Entry()).get()));
 }
 
 // Running out of memory says nothing about the page, and must not leave it out of the index.

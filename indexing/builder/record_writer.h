@@ -17,9 +17,8 @@ namespace quelvix {
 // All that it is given must outlive it.
 class RecordWriter {
  public:
-  // `indexFolder` is the folder that the entries' path texts are relative to.
-  RecordWriter(const ListedDocument& document, const CHXPathName& indexFolder, IndexerT* indexer,
-               CStemmer& stemmer, const WordRules& rules);
+  RecordWriter(const ListedDocument& document, IndexerT* indexer, CStemmer& stemmer,
+               const WordRules& rules);
 
   // The page of the next pass.
   int32_t Page() const { return page_; }
@@ -43,7 +42,6 @@ class RecordWriter {
   void AdvancePage(bool listed);
 
   const ListedDocument& document_;
-  const CHXPathName& indexFolder_;
   IndexerT* indexer_;
   const WordRules& rules_;
   KeyWriter keys_;
