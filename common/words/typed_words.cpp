@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "support/memory/handles.h"
+#include "support/strings/hex.h"
 
 namespace quelvix {
 namespace {
@@ -19,16 +20,9 @@ bool BeginsEscape(WordView text) {
 }
 
 // Whatever is no digit counts as 0.
-int HexDigitValue(char16_t code) {
-  if (code >= u'0' && code <= u'9') return code - u'0';
-  if (code >= u'A' && code <= u'F') return code - u'A' + 10;
-  if (code >= u'a' && code <= u'f') return code - u'a' + 10;
-  return 0;
-}
-
 char16_t UnitNamedBy(WordView digits) {
   int code = 0;
-  for (const char16_t digit : digits) code = code * 16 + HexDigitValue(Flipped(digit));
+  for (const char16_t digit : digits) code = code * 16 + HexDigitValue(Flipped(digit)).value_or(0);
   return Flipped(static_cast<char16_t>(code));
 }
 

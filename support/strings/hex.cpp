@@ -6,6 +6,7 @@ namespace quelvix {
 namespace {
 
 constexpr int kBase = 16;
+constexpr int kFirstLetterValue = 10;
 
 int ValueAt(std::string_view digits, size_t index) {
   int value = 0;
@@ -27,6 +28,17 @@ std::string FromHex(std::string_view digits) {
     bytes += static_cast<char>(ValueAt(digits, at) * kBase + ValueAt(digits, at + 1));
   }
   return bytes;
+}
+
+std::optional<int> HexDigitValue(char32_t character) {
+  if (character >= U'0' && character <= U'9') return static_cast<int>(character - U'0');
+  if (character >= U'a' && character <= U'f') {
+    return static_cast<int>(character - U'a') + kFirstLetterValue;
+  }
+  if (character >= U'A' && character <= U'F') {
+    return static_cast<int>(character - U'A') + kFirstLetterValue;
+  }
+  return std::nullopt;
 }
 
 }  // namespace quelvix

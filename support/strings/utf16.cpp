@@ -179,4 +179,8 @@ bool miUCSIsDigit(char32_t character, bool asciiOnly) {
   return Holds(kAsciiDigits, character) || (!asciiOnly && Holds(kOtherDigits, character));
 }
 
+bool IsSurrogate(char32_t character) {
+  return Holds(kLeadSurrogates, character) || Holds(kTrailSurrogates, character);
+}
+
 }  // namespace quelvix

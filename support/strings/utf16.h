@@ -43,5 +43,7 @@ bool miUCSIsSpace(char32_t character);
 bool miUCSIsComma(char32_t character);
 bool miUCSIsQuote(char32_t character, char16_t* counterpart = nullptr);
 bool miUCSIsDigit(char32_t character, bool asciiOnly);
+// Either half of a pair that stands for a character beyond 16 bits.
+bool IsSurrogate(char32_t character);
 
 }  // namespace quelvix

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/strings/hex.h"
 #include "support/strings/utf16.h"
 
 namespace quelvix {
@@ -19,9 +20,6 @@ constexpr size_t kHexDigits = 2;
 constexpr size_t kShortCodeDigits = 4;
 constexpr size_t kLongCodeDigits = 8;
 constexpr char32_t kHexBase = 16;
-constexpr char32_t kFirstHexLetter = 10;
-constexpr char32_t kFirstSurrogate = 0xD800;
-constexpr char32_t kLastSurrogate = 0xDFFF;
 constexpr char32_t kLastUnit = 0xFFFF;
 
 using Ranges = std::vector<std::pair<char16_t, char16_t>>;
@@ -50,10 +48,6 @@ struct ClassForms {
   std::map<std::u16string, std::u16string> spellings;
 };
 
-bool IsSurrogate(char32_t character) {
-  return character >= kFirstSurrogate && character <= kLastSurrogate;
-}
-
 std::optional<char16_t> AsUnit(char32_t character) {
   if (character > kLastUnit || IsSurrogate(character)) return std::nullopt;
   return static_cast<char16_t>(character);
@@ -64,13 +58,6 @@ bool IsAsciiAlphanumeric(char16_t unit) {
          (unit >= u'A' && unit <= u'Z');
 }
 
-std::optional<char32_t> HexValue(char16_t unit) {
-  if (unit >= u'0' && unit <= u'9') return unit - u'0';
-  if (unit >= u'a' && unit <= u'f') return unit - u'a' + kFirstHexLetter;
-  if (unit >= u'A' && unit <= u'F') return unit - u'A' + kFirstHexLetter;
-  return std::nullopt;
-}
-
 // A character by its code: so many hexadecimal digits, or, for kBracedDigits, any number of them
 // between braces.
 PatternItem ReadCode(std::u16string_view rest, size_t digits) {
@@ -79,10 +66,10 @@ PatternItem ReadCode(std::u16string_view rest, size_t digits) {
   char32_t code = 0;
   size_t read = 0;
   for (; at < rest.size() && (isBraced || read < digits); ++at, ++read) {
-    const std::optional<char32_t> value = HexValue(rest[at]);
+    const std::optional<int> value = HexDigitValue(rest[at]);
     if (!value) break;
     // Beyond a single unit it stands for no character that is looked at.
-    code = std::min(code * kHexBase + *value, kLastUnit + 1);
+    code = std::min(code * kHexBase + static_cast<char32_t>(*value), kLastUnit + 1);
   }
   const bool isClosed = isBraced ? rest.substr(at).starts_with(u'}') : read == digits;
   if (isBraced && isClosed) ++at;
