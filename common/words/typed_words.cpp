@@ -74,8 +74,8 @@ void AddWordToWordList(std::vector<QueryWord>& list, std::span<const Word> subWo
 
 }  // namespace
 
-void UnescapeUnicodeSequences(Word& text) {
-  if (text.size() < kEscapeIntroUnits + kEscapeDigits) return;
+Word UnescapedKeepingNul(WordView text) {
+  if (text.size() < kEscapeIntroUnits + kEscapeDigits) return Word(text);
   Word plain;
   for (WordView rest = text; !rest.empty();) {
     if (BeginsEscape(rest)) {
@@ -87,7 +87,12 @@ void UnescapeUnicodeSequences(Word& text) {
       rest.remove_prefix(1);
     }
   }
-  text = plain.substr(0, plain.find(u'\0'));
+  return plain;
+}
+
+void UnescapeUnicodeSequences(Word& text) {
+  text = UnescapedKeepingNul(text);
+  text.resize(std::min(text.size(), text.find(u'\0')));
 }
 
 std::vector<Word> SplitWordWithWordFinder(WordView word, uint16_t wordFinderVersion) {

@@ -14,7 +14,10 @@
 namespace quelvix {
 
 // Replaces a backslash or a yen sign, a 'u' and four hexadecimal digits by the unit they name.
+// Words end at a unit 0, so the text is cut there.
 void UnescapeUnicodeSequences(Word& text);
+// The same, but whole: it shows whether the user named a unit 0.
+Word UnescapedKeepingNul(WordView text);
 
 // Splits a word where the host's word finder of that version would. After a host error the result
 // is the words found until then.

@@ -66,6 +66,18 @@ std::vector<_t_QueryTerm> CutIntoTerms(HXText words, uint32_t options, SearchMat
   return TermCutter(options, matchType).Cut(text);
 }
 
+WordsFault FindWordsFault(HXText words, SearchMatchType matchType) {
+  if (UnescapedKeepingNul(WordOf(words)).find(u'\0') != Word::npos) return WordsFault::kNamesNul;
+  if (matchType != kMatchBoolean) return WordsFault::kNone;
+  int depth = 0;
+  for (const _t_QueryTerm& term : CutIntoTerms(words, 0, matchType)) {
+    if (term.isWord) continue;
+    depth += (term.text.front() == Flipped(u'(')) - (term.text.front() == Flipped(u')'));
+    if (depth < 0) return WordsFault::kUnopenedBracket;
+  }
+  return depth > 0 ? WordsFault::kUnclosedBracket : WordsFault::kNone;
+}
+
 char GetOperatorChar(char16_t unit) {
   return IsOperator(unit) || unit == Flipped(u'"') ? static_cast<char>(Flipped(unit)) : ' ';
 }

@@ -19,6 +19,13 @@ struct _t_QueryTerm {
 // combining marks. Only a boolean query has operators.
 std::vector<_t_QueryTerm> CutIntoTerms(HXText words, uint32_t options, SearchMatchType matchType);
 
+// What no road can search, whatever it holds.
+enum class WordsFault { kNone, kNamesNul, kUnopenedBracket, kUnclosedBracket };
+
+// The criteria of a boolean query apply to the whole of it, so its brackets must pair up among
+// its own words.
+WordsFault FindWordsFault(HXText words, SearchMatchType matchType);
+
 // The engine's character for an operator or a quotation mark. A blank for any other unit.
 char GetOperatorChar(char16_t unit);
 

@@ -15,6 +15,7 @@
 #include "search/documents/folder_iterator.h"
 #include "search/finders/indexes/index_find.h"
 #include "search/finders/indexes/older_format_find.h"
+#include "search/query_string/query_terms.h"
 #include "search/queue/find_queue.h"
 #include "search/server/listed_indexes.h"
 
@@ -36,8 +37,28 @@ void Cancel(SearchQueryKey key) {
   gpFindQueue->AbortJobs(key);
 }
 
+// Tells the client why no road could search these words, and stops the query. A bracket is
+// reported as the engine reports one in a query that it is given.
+bool RefusesWords(const _t_CompleteQueryInfo& query) {
+  if (query.record.Has(kOptionRegularExpression)) return false;
+  const WordsFault fault = FindWordsFault(query.words.get(), query.record.matchType);
+  if (fault == WordsFault::kNone) return false;
+  if (fault == WordsFault::kNamesNul) {
+    // Not among the localised texts, whose table has a fixed set.
+    const CHXText message =
+        CHXText::FromUtf8("The query holds the character U+0000, which cannot be searched for.");
+    query.TellStatus(kStatusQueryErrorText, message.get());
+  } else {
+    int32_t status =
+        fault == WordsFault::kUnopenedBracket ? kIxMismatchedParens : kIxExtraLeftParen;
+    query.TellStatus(kStatusQueryError, &status);
+  }
+  gpQueryDataManager->ClientWantsToStop(query.key);
+  return true;
+}
+
 // Registers a query and lets `queueJobs` give it work. A query that gets none ends at once, and so
-// does one whose start raises an error.
+// do one whose words are refused and one whose start raises an error.
 template <typename QueueJobs>
 SearchQueryKey StartQuery(const SearchRequest& request, const IndexSearchSettings& firstIndex,
                           QueueJobs queueJobs) {
@@ -46,6 +67,7 @@ SearchQueryKey StartQuery(const SearchRequest& request, const IndexSearchSetting
       firstIndex.pageLevel, firstIndex.dummyWords);
   const QueryReference reference(key);
   if (!reference) return key;
+  if (RefusesWords(*reference)) return kNothingQueued;
 
   if (const std::optional<HXError> error = CatchError([&] { queueJobs(key); })) {
     Cancel(key);

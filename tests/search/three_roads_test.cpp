@@ -266,5 +266,34 @@ TEST_F(ThreeRoadsTest, BooleanQueriesNeedAnIndex) {
                   roads);
 }
 
+// Criteria apply to the whole of a boolean query, which its own brackets cannot escape.
+TEST_F(ThreeRoadsTest, RefusesWordsThatNoRoadCanSearch) {
+  const std::vector<Criterion> nobody = {{kCriterionAuthor, "nobody"}};
+  const struct {
+    Query query;
+    const char* says;
+  } kCases[] = {
+      {{"kiwi)) or ((lime", kMatchBoolean, 0, kWhereText, nobody}, "query error"},
+      {{"kiwi) | (lime", kMatchBoolean, 0, kWhereText, nobody}, "query error"},
+      {{"kiwi\\u0029 | \\u0028lime", kMatchBoolean, 0, kWhereText, nobody}, "query error"},
+      {{"(kiwi or lime", kMatchBoolean}, "query error"},
+      {{"kiwi )(", kMatchBoolean}, "query error"},
+      {{"ki\\u0000wi"}, "U+0000"},
+      {{"lime \\u0000", kMatchAnyWord}, "U+0000"},
+      {{"kiwi\\u0000 and lime", kMatchBoolean}, "U+0000"},
+  };
+  TestPdf({"red kiwi", "green lime"}).Write(PathOf("docs/a.pdf"));
+  for (const Road road : kRoads) {
+    Take(road, "docs/a.pdf");
+    for (const auto& [query, says] : kCases) {
+      SCOPED_TRACE(testing::PrintToString(road) + ": " + query.words);
+      const Reply& reply = Search(query, {"docs"});
+      EXPECT_THAT(reply.problems, testing::ElementsAre(testing::HasSubstr(says)));
+      EXPECT_EQ(reply.pages, Lines());
+      EXPECT_TRUE(reply.HasEnded());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quelvix
