@@ -130,6 +130,14 @@ void AddOutputOptions(CLI::App& search, SearchOptions& options) {
   });
 }
 
+// CLI11 checks that a subcommand was given before it looks at the words that it did not expect,
+// and would call a misspelt one missing.
+void RequireSubcommand(CLI::App& app) {
+  app.require_subcommand(0, 1)->callback([&app] {
+    if (app.get_subcommands().empty()) throw CLI::RequiredError("A subcommand");
+  });
+}
+
 // Leaves out what CLI11 knows of an option but a reader does not need.
 class PlainHelp : public CLI::Formatter {
   std::string make_option_name(const CLI::Option* option, bool isPositional) const override {
@@ -146,7 +154,8 @@ class PlainHelp : public CLI::Formatter {
 class CommandLine {
  public:
   CommandLine() {
-    app_.formatter(std::make_shared<PlainHelp>())->require_subcommand(1)->footer(kOverview);
+    app_.formatter(std::make_shared<PlainHelp>())->footer(kOverview);
+    RequireSubcommand(app_);
     AddSearch();
     AddEmbed();
     AddIndexes();
@@ -201,7 +210,8 @@ class CommandLine {
 
   void AddDialog() {
     CLI::App& dialog = *app_.add_subcommand("dialog", "Open one of the plug-in's dialogs");
-    dialog.require_subcommand(1)->footer("Example:\n  plenavo dialog embed manual.pdf");
+    dialog.footer("Example:\n  plenavo dialog embed manual.pdf");
+    RequireSubcommand(dialog);
     for (const char* name : {"indexes", "preferences"}) {
       dialog.add_subcommand(name, std::string("Choose the search ") + name)->callback([this, name] {
         status_ = RunDialog({name});
