@@ -35,6 +35,15 @@ std::optional<std::string> DocumentFault(Path& path) {
   return error ? std::optional(std::string(error->what())) : std::nullopt;
 }
 
+// An encrypted document is never cached.
+std::string DocumentIndexFault(Path& path, bool isBoolean) {
+  uint32_t security = 0;
+  if (isBoolean) Try([&] { host::SecurityState(OpenDocument(path).get(), &security); });
+  return security & kSecurityProtected
+             ? "an encrypted document cannot answer a boolean query without an embedded index"
+             : kIndexNotSearched;
+}
+
 std::optional<std::string> IndexFault(const Path& definition) {
   std::string header(kDefinitionHeader.size() + kCurrentVersion.size(), 0);
   if (const auto error = Try([&] { definition.Open(kFileRead)->ReadAt(0, header); })) {

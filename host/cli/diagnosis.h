@@ -21,9 +21,13 @@ bool HasExtension(const Path& path, std::string_view extension);
 // Nothing when the file opens as a PDF.
 std::optional<std::string> DocumentFault(Path& path);
 
+// The index that the plug-in builds of a document in the cache, when asked for a boolean query.
+std::string DocumentIndexFault(Path& path, bool isBoolean);
+
 // Nothing when the definition file and the index beside it look sound from the outside.
 std::optional<std::string> IndexFault(const Path& definition);
 
 inline constexpr char kIndexIsDamaged[] = "the index is damaged";
+inline constexpr char kIndexNotSearched[] = "its index could not be searched";
 
 }  // namespace plenavo

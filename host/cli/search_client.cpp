@@ -57,7 +57,8 @@ void SearchClient::OnResults(Path* path, const _t_SearchPageHits* hits, bool ind
   } else if (path && HasExtension(*path, ".pdx")) {
     Complain(NameOf(*path), IndexFault(*path).value_or(kIndexIsDamaged));
   } else {
-    Complain(path ? NameOf(*path) : "", "its index could not be searched");
+    Complain(path ? NameOf(*path) : "",
+             path ? DocumentIndexFault(*path, options_.boolean) : kIndexNotSearched);
   }
 }
 

@@ -194,6 +194,19 @@ TEST_F(SearchCommand, NamesEachBadFileOnceAndGoesOn) {
   }
 }
 
+TEST_F(SearchCommand, SaysThatAnEncryptedDocumentNeedsItsOwnIndexForABooleanQuery) {
+  TestPdf({"red kiwi"}).Encrypt().Write("locked.pdf");
+  const Arguments boolean = {"-l", "--boolean", "kiwi and red", "locked.pdf"};
+  const Outcome withoutIndex = Search(boolean);
+  EXPECT_EQ(withoutIndex.err,
+            "plenavo: locked.pdf: an encrypted document cannot answer a boolean query without an "
+            "embedded index\n");
+  EXPECT_EQ(withoutIndex.status, 2);
+
+  ASSERT_EQ(RunPlenavo({"embed", "locked.pdf"}).status, 0);
+  EXPECT_EQ(Search(boolean).out, "locked.pdf\n");
+}
+
 TEST_F(SearchCommand, ReportsAFolderThatCannotBeRead) {
   TestPdf({"word"}).Write("d/closed/a.pdf");
   TestPdf({"word"}).Write("d/open/a.pdf");
