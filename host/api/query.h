@@ -127,6 +127,8 @@ enum SearchStatusCode : int32_t {
   kStatusSearchingIndex = 18,
   kStatusNoHitsInEmbeddedIndex = 19,
   kStatusDocSkipped = 20,
+  // Second: int32_t*, how many documents may wait to be searched, which were already waiting.
+  kStatusDocLeftOut = 21,
 };
 
 // Without hits the document as a whole matched, unless `indexFailed` says that its index could not

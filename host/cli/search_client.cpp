@@ -1,5 +1,7 @@
 #include "host/cli/search_client.h"
 
+#include <utility>
+
 #include "host/api/search.h"
 #include "host/core/idle.h"
 #include "host/core/text.h"
@@ -30,6 +32,7 @@ bool SearchClient::Run(_t_SrchQueryDataPriv record, const Starter& start) {
   const SearchQueryKey key = start(&record, this);
   if (key > 0) Await(key);
   FinishReport();
+  ReportLeftOut();
   return key > 0;
 }
 
@@ -90,6 +93,7 @@ void SearchClient::OnDocumentStatus(SearchStatusCode code, Path& path, void* det
       break;
     case kStatusMissingDoc: Complain(NameOf(path), "the indexed document is missing"); break;
     case kStatusDocSkipped: OnSkipped(path); break;
+    case kStatusDocLeftOut: OnLeftOut(path, *static_cast<int32_t*>(detail)); break;
     default: break;
   }
 }
@@ -109,6 +113,22 @@ void SearchClient::OnSkipped(Path& path) {
   // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::string lastReason = LastErrorReason();
   Complain(NameOf(path), DocumentFault(path).value_or("could not be searched: " + lastReason));
+}
+
+void SearchClient::OnLeftOut(const Path& path, int32_t limit) {
+  if (leftOut_.count == 0) leftOut_ = {NameOf(path), 0, limit};
+  ++leftOut_.count;
+}
+
+// One line for them all: they are left out for one reason, and there may be thousands.
+void SearchClient::ReportLeftOut() {
+  if (leftOut_.count == 0) return;
+  const int32_t others = std::exchange(leftOut_.count, 0) - 1;
+  Complain(leftOut_.first,
+           (others > 0 ? "not searched, nor " + std::to_string(others) + " documents after it"
+                       : std::string("not searched")) +
+               ": no more than " + std::to_string(leftOut_.limit) +
+               " documents of a kind can wait to be searched");
 }
 
 void SearchClient::OnRefused(const std::string& reason) {

@@ -35,6 +35,8 @@ class SearchClient {
   void OnDocumentStatus(SearchStatusCode code, Path& path, void* detail);
   void OnProgress(const SearchProgress& progress);
   void OnSkipped(Path& path);
+  void OnLeftOut(const Path& path, int32_t limit);
+  void ReportLeftOut();
 
   void OnRefused(const std::string& reason);
 
@@ -53,6 +55,12 @@ class SearchClient {
   int32_t documentLimit_ = 0;
   bool hasEnded_ = false;
   bool wasQueryRefused_ = false;
+  // The documents that the plug-in had no room for.
+  struct {
+    std::string first;
+    int32_t count = 0;
+    int32_t limit = 0;
+  } leftOut_;
 };
 
 }  // namespace plenavo

@@ -22,8 +22,10 @@ class FindJob {
 
   // Takes one step, and answers whether work remains.
   virtual bool DoWork() = 0;
-  // Tells the client what will not be searched: the queue was full, or a step raised an error.
+  // Tells the client what will not be searched because a step raised an error.
   virtual void ReportAbandoned() {}
+  // The same because the queue held `limit` jobs of its kind already.
+  virtual void ReportLeftOut(int32_t /*limit*/) { ReportAbandoned(); }
   // Whether further steps are useless for the moment.
   virtual bool IsWaitingOnThread() const { return false; }
   virtual PDDoc Document() const { return nullptr; }

@@ -70,7 +70,7 @@ bool CFindQueue::AddToQueue(std::unique_ptr<FindJob> job) {
   if (!job->Query()) return false;
   std::deque<Job>& waiting = Waiting(job->Kind());
   if (waiting.size() >= kMaxWaitingJobs) {
-    job->ReportAbandoned();
+    job->ReportLeftOut(static_cast<int32_t>(kMaxWaitingJobs));
     return false;
   }
   waiting.push_back(std::move(job));

@@ -174,6 +174,28 @@ TEST_F(SearchCommand, StopsAtTheDocumentLimitAndSaysSo) {
   EXPECT_EQ(outcome.status, 0);
 }
 
+TEST_F(SearchCommand, SaysInOneLineThatDocumentsWereLeftOutAtTheQueuesLimit) {
+  // One more attachment than may wait to be searched, and two after it: all share one file.
+  constexpr int kAttachments = 32767 + 3;
+  TestPdf pdf({"outer"});
+  const std::string file = pdf.AddStream(TestPdf({"inner"}).Bytes(), "/Type /EmbeddedFile");
+  std::string names;
+  for (int i = 0; i < kAttachments; ++i) {
+    const std::string name = "(" + std::to_string(100000 + i) + ".pdf)";
+    names += name + " " +
+             pdf.AddObject("<< /Type /Filespec /F " + name + " /EF << /F " + file + " >> >>") + " ";
+  }
+  pdf.Catalog("/Names << /EmbeddedFiles << /Names [" + names + "] >> >>").Write("many.pdf");
+
+  const Outcome outcome =
+      Search({"-l", "-m", "1", "--no-cache", "--in", "text,attachments", "inner", "many.pdf"});
+  EXPECT_THAT(LinesOf(outcome.err),
+              ElementsAre("plenavo: many.pdf!132767.pdf: not searched, nor 2 documents after it: "
+                          "no more than 32767 documents of a kind can wait to be searched",
+                          HasSubstr("limit of documents with hits")));
+  EXPECT_EQ(outcome.status, 2);
+}
+
 TEST_F(SearchCommand, NamesEachBadFileOnceAndGoesOn) {
   const std::string good = TestPdf({"word", "word again"}).Bytes();
   WriteFile("d/1-text.pdf", "plain text");

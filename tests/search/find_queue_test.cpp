@@ -130,5 +130,16 @@ TEST_F(FindQueueTest, AJobThatIsRefusedIsReportedAndLetsItsQueryEnd) {
   EXPECT_THAT(steps_, IsEmpty());
 }
 
+TEST_F(FindQueueTest, ADocumentThatFindsNoRoomSaysHowManyWait) {
+  TestPdf({"kiwi"}).Write(PathOf("a.pdf"));
+  const Reply& first = Register();
+  for (size_t i = 0; i < CFindQueue::kMaxWaitingJobs; ++i) Add(JobKind::kUnindexed, first, 'u');
+  Reply& second = Start({"kiwi"}, {"a.pdf"});
+  EXPECT_THAT(second.problems, ElementsAre("a.pdf left out at 32767"));
+  EXPECT_EQ(abandoned_, 0);
+  search::CancelQuery(first.key);
+  EXPECT_TRUE(Finish(second).HasEnded());
+}
+
 }  // namespace
 }  // namespace quelvix

@@ -48,6 +48,9 @@ void OnStatus(SearchStatusCode code, void* first, void* second, void*, void* dat
       return reply.texts.push_back(plenavo::Utf8Of(static_cast<HXText>(second)));
     case kStatusDocSkipped: return reply.problems.push_back(name() + " skipped");
     case kStatusMissingDoc: return reply.problems.push_back(name() + " missing");
+    case kStatusDocLeftOut:
+      return reply.problems.push_back(name() + " left out at " +
+                                      to_string(*static_cast<int32_t*>(second)));
     case kStatusExtractionError:
       return reply.problems.push_back(name() + " page " +
                                       to_string(*static_cast<int32_t*>(second)));
