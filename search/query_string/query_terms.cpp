@@ -66,8 +66,10 @@ std::vector<_t_QueryTerm> CutIntoTerms(HXText words, uint32_t options, SearchMat
   return TermCutter(options, matchType).Cut(text);
 }
 
+bool NamesNul(HXText text) { return UnescapedKeepingNul(WordOf(text)).find(u'\0') != Word::npos; }
+
 WordsFault FindWordsFault(HXText words, SearchMatchType matchType) {
-  if (UnescapedKeepingNul(WordOf(words)).find(u'\0') != Word::npos) return WordsFault::kNamesNul;
+  if (NamesNul(words)) return WordsFault::kNamesNul;
   if (matchType != kMatchBoolean) return WordsFault::kNone;
   int depth = 0;
   for (const _t_QueryTerm& term : CutIntoTerms(words, 0, matchType)) {

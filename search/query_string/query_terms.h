@@ -22,6 +22,9 @@ std::vector<_t_QueryTerm> CutIntoTerms(HXText words, uint32_t options, SearchMat
 // What no road can search, whatever it holds.
 enum class WordsFault { kNone, kNamesNul, kUnopenedBracket, kUnclosedBracket };
 
+// Whether the text, with its escapes undone, holds a unit 0, where words would end.
+bool NamesNul(HXText text);
+
 // The criteria of a boolean query apply to the whole of it, so its brackets must pair up among
 // its own words.
 WordsFault FindWordsFault(HXText words, SearchMatchType matchType);

@@ -37,11 +37,20 @@ void Cancel(SearchQueryKey key) {
   gpFindQueue->AbortJobs(key);
 }
 
-// Tells the client why no road could search these words, and stops the query. A bracket is
-// reported as the engine reports one in a query that it is given.
+// A regular expression has escapes of its own.
+WordsFault FindFaultInQuery(const _t_CompleteQueryInfo& query) {
+  const auto namesNul = [](const _t_SearchCriteria& criterion) {
+    return criterion.dataType == kDataText && NamesNul(criterion.value.text);
+  };
+  if (std::ranges::any_of(query.record.Criteria(), namesNul)) return WordsFault::kNamesNul;
+  if (query.record.Has(kOptionRegularExpression)) return WordsFault::kNone;
+  return FindWordsFault(query.words.get(), query.record.matchType);
+}
+
+// Tells the client why no road could search the query, and stops it. A bracket is reported as the
+// engine reports one in a query that it is given.
 bool RefusesWords(const _t_CompleteQueryInfo& query) {
-  if (query.record.Has(kOptionRegularExpression)) return false;
-  const WordsFault fault = FindWordsFault(query.words.get(), query.record.matchType);
+  const WordsFault fault = FindFaultInQuery(query);
   if (fault == WordsFault::kNone) return false;
   if (fault == WordsFault::kNamesNul) {
     // Not among the localised texts, whose table has a fixed set.

@@ -252,6 +252,7 @@ TEST_F(SearchCommand, ExplainsBadAndIgnoredOptionsInOneLine) {
       {{"--boolean", "(word and"}, "malformed", 2},
       {{"--boolean", "--where", "author=nobody", "word)) or ((word"}, "malformed", 2},
       {{"ma\\u0000trix"}, "U+0000", 2},
+      {{"--where", "title=wo\\u0000zz", "word"}, "U+0000", 2},
       {{"--where", "colour=red", "word"}, "colour", 2},
       {{"--where", "modified>2020-02-30", "word"}, "date", 2},
       {{"--where", "author>A", "word"}, "compared", 2},

@@ -281,6 +281,7 @@ TEST_F(ThreeRoadsTest, RefusesWordsThatNoRoadCanSearch) {
       {{"ki\\u0000wi"}, "U+0000"},
       {{"lime \\u0000", kMatchAnyWord}, "U+0000"},
       {{"kiwi\\u0000 and lime", kMatchBoolean}, "U+0000"},
+      {{"kiwi", kMatchPhrase, 0, kWhereText, {{kCriterionTitle, "ki\\u0000zz"}}}, "U+0000"},
   };
   TestPdf({"red kiwi", "green lime"}).Write(PathOf("docs/a.pdf"));
   for (const Road road : kRoads) {
