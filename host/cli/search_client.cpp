@@ -33,7 +33,7 @@ bool SearchClient::Run(_t_SrchQueryDataPriv record, const Starter& start) {
   if (key > 0) Await(key);
   FinishReport();
   ReportLeftOut();
-  return key > 0;
+  return key > 0 || wasQueryRefused_;
 }
 
 void SearchClient::Await(SearchQueryKey key) {

@@ -19,7 +19,8 @@ class SearchClient {
   // Hands a record and the client's data to one of the plug-in's search entries.
   using Starter = std::function<SearchQueryKey(_t_SrchQueryDataPriv* record, void* data)>;
 
-  // Runs one query to its end. False when the plug-in found nothing to search in.
+  // Runs one query to its end. False when the plug-in found nothing to search in, unless it refused
+  // the query.
   bool Run(_t_SrchQueryDataPriv record, const Starter& start);
 
   int32_t CountDocumentsWithHits() const { return documentsWithHits_; }

@@ -78,6 +78,25 @@ TEST_F(IndexesCommand, RefusesAWordTooLongToBeLookedUp) {
   }
 }
 
+// A condition applies to the whole of a boolean query, as it does in a search of documents.
+TEST_F(IndexesCommand, RefusesWhatNoRoadCanSearch) {
+  const struct {
+    Arguments arguments;
+    std::string says;
+  } kCases[] = {
+      {{"--boolean", "--where", "author=nobody", "word)) or ((word"}, "malformed"},
+      {{"--boolean", "(word"}, "malformed"},
+      {{"wo\\u0000rd"}, "U+0000"},
+  };
+  for (auto [arguments, says] : kCases) {
+    arguments.emplace_back("lib/all.pdx");
+    const Outcome outcome = Search(arguments);
+    EXPECT_EQ(outcome.out, "") << arguments.back();
+    EXPECT_THAT(LinesOf(outcome.err), ElementsAre(HasSubstr(says)));
+    EXPECT_EQ(outcome.status, 2);
+  }
+}
+
 TEST_F(IndexesCommand, StillReportsTheHitsOfADocumentThatIsGone) {
   fs::remove("lib/a.pdf");
   const Outcome outcome = Search({"word", "lib/all.pdx"});
