@@ -35,7 +35,7 @@ std::optional<std::string> DocumentFault(Path& path) {
   return error ? std::optional(std::string(error->what())) : std::nullopt;
 }
 
-// An encrypted document is never cached.
+// An encrypted document is never cached, so only an embedded index answers a boolean query.
 std::string DocumentIndexFault(Path& path, bool isBoolean) {
   uint32_t security = 0;
   if (isBoolean) Try([&] { host::SecurityState(OpenDocument(path).get(), &security); });

@@ -21,7 +21,7 @@ bool HasExtension(const Path& path, std::string_view extension);
 // Nothing when the file opens as a PDF.
 std::optional<std::string> DocumentFault(Path& path);
 
-// The index that the plug-in builds of a document in the cache, when asked for a boolean query.
+// Why the index of a document that the plug-in indexes itself could not be searched.
 std::string DocumentIndexFault(Path& path, bool isBoolean);
 
 // Nothing when the definition file and the index beside it look sound from the outside.

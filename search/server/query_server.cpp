@@ -37,7 +37,7 @@ void Cancel(SearchQueryKey key) {
   gpFindQueue->AbortJobs(key);
 }
 
-// A regular expression has escapes of its own.
+// The words of a regular expression are its pattern, whose escapes are its own.
 WordsFault FindFaultInQuery(const _t_CompleteQueryInfo& query) {
   const auto namesNul = [](const _t_SearchCriteria& criterion) {
     return criterion.dataType == kDataText && NamesNul(criterion.value.text);
@@ -49,7 +49,7 @@ WordsFault FindFaultInQuery(const _t_CompleteQueryInfo& query) {
 
 // Tells the client why no road could search the query, and stops it. A bracket is reported as the
 // engine reports one in a query that it is given.
-bool RefusesWords(const _t_CompleteQueryInfo& query) {
+bool RefusesQuery(const _t_CompleteQueryInfo& query) {
   const WordsFault fault = FindFaultInQuery(query);
   if (fault == WordsFault::kNone) return false;
   if (fault == WordsFault::kNamesNul) {
@@ -67,7 +67,7 @@ bool RefusesWords(const _t_CompleteQueryInfo& query) {
 }
 
 // Registers a query and lets `queueJobs` give it work. A query that gets none ends at once, and so
-// do one whose words are refused and one whose start raises an error.
+// do one that is refused and one whose start raises an error.
 template <typename QueueJobs>
 SearchQueryKey StartQuery(const SearchRequest& request, const IndexSearchSettings& firstIndex,
                           QueueJobs queueJobs) {
@@ -76,7 +76,7 @@ SearchQueryKey StartQuery(const SearchRequest& request, const IndexSearchSetting
       firstIndex.pageLevel, firstIndex.dummyWords);
   const QueryReference reference(key);
   if (!reference) return key;
-  if (RefusesWords(*reference)) return kNothingQueued;
+  if (RefusesQuery(*reference)) return kNothingQueued;
 
   if (const std::optional<HXError> error = CatchError([&] { queueJobs(key); })) {
     Cancel(key);
