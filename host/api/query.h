@@ -126,9 +126,9 @@ enum SearchStatusCode : int32_t {
   kStatusDocKeywords = 16,
   kStatusSearchingIndex = 18,
   kStatusNoHitsInEmbeddedIndex = 19,
+  // Second: null, or int32_t*, how many documents may wait to be searched, when that many were
+  // already waiting.
   kStatusDocSkipped = 20,
-  // Second: int32_t*, how many documents may wait to be searched, which were already waiting.
-  kStatusDocLeftOut = 21,
 };
 
 // Without hits the document as a whole matched, unless `indexFailed` says that its index could not

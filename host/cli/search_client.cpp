@@ -92,8 +92,13 @@ void SearchClient::OnDocumentStatus(SearchStatusCode code, Path& path, void* det
                "page " + std::to_string(*static_cast<int32_t*>(detail) + 1) + " could not be read");
       break;
     case kStatusMissingDoc: Complain(NameOf(path), "the indexed document is missing"); break;
-    case kStatusDocSkipped: OnSkipped(path); break;
-    case kStatusDocLeftOut: OnLeftOut(path, *static_cast<int32_t*>(detail)); break;
+    case kStatusDocSkipped:
+      if (detail) {
+        OnLeftOut(path, *static_cast<int32_t*>(detail));
+      } else {
+        OnSkipped(path);
+      }
+      break;
     default: break;
   }
 }

@@ -27,6 +27,12 @@ void DocumentFinder::ReportAbandoned() {
   CallClientStatusDocEnd();
 }
 
+void DocumentFinder::ReportLeftOut(int32_t limit) {
+  StartDocument();
+  CallClientStatusDocSkipped(limit);
+  CallClientStatusDocEnd();
+}
+
 void DocumentFinder::StartDocument() {
   if (!std::exchange(started_, true)) CallClientStatusDocStart();
 }

@@ -24,7 +24,7 @@ bool CompareAttachmentFileName(const _t_SearchCriteria& criterion, const CHXPath
 class DocumentFinder : public CFindBase {
  public:
   void ReportAbandoned() override;
-  void ReportLeftOut(int32_t limit) override { CallClientStatusDocLeftOut(limit); }
+  void ReportLeftOut(int32_t limit) override;
 
  protected:
   DocumentFinder(JobKind kind, const DocumentSource& source, SearchQueryKey key);

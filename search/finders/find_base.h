@@ -36,7 +36,9 @@ class CFindBase : public FindJob, public CmiAlloc {
   void CallClientStatusDocProgress(int32_t page, int32_t pageCount, int32_t pagesDone) const;
   void CallClientStatusDocEnd() const { Report(kStatusDocEnd); }
   void CallClientStatusDocSkipped() const { Report(kStatusDocSkipped); }
-  void CallClientStatusDocLeftOut(int32_t limit) const { Report(kStatusDocLeftOut, &limit); }
+  void CallClientStatusDocSkipped(int32_t waitingLimit) const {
+    Report(kStatusDocSkipped, &waitingLimit);
+  }
   void CallClientStatusSearchingIndex() const { Report(kStatusSearchingIndex); }
   void CallClientStatusNoHitsFoundEmbedded() const { Report(kStatusNoHitsInEmbeddedIndex); }
 

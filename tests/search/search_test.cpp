@@ -46,11 +46,11 @@ void OnStatus(SearchStatusCode code, void* first, void* second, void*, void* dat
     case kStatusDocAuthor:
     case kStatusDocKeywords:
       return reply.texts.push_back(plenavo::Utf8Of(static_cast<HXText>(second)));
-    case kStatusDocSkipped: return reply.problems.push_back(name() + " skipped");
-    case kStatusMissingDoc: return reply.problems.push_back(name() + " missing");
-    case kStatusDocLeftOut:
+    case kStatusDocSkipped:
+      if (!second) return reply.problems.push_back(name() + " skipped");
       return reply.problems.push_back(name() + " left out at " +
                                       to_string(*static_cast<int32_t*>(second)));
+    case kStatusMissingDoc: return reply.problems.push_back(name() + " missing");
     case kStatusExtractionError:
       return reply.problems.push_back(name() + " page " +
                                       to_string(*static_cast<int32_t*>(second)));
