@@ -66,6 +66,16 @@ inline constexpr char kKeySeparator = ':';
 // Added to an integer field's value, so that negative ones sort first.
 inline constexpr uint32_t kNumberBias = 0x40000000;
 
+// An index holds an integer field's value plus kNumberBias, and a date as its day number, exactly
+// from the lowest to the highest of these. A value beyond them is held as the nearer of the two,
+// which then stands for itself and every value beyond it. The engine's blocks of numbers start
+// at 1.
+inline constexpr int64_t kLowestIndexedNumber = 1 - int64_t{kNumberBias};
+inline constexpr int64_t kHighestIndexedNumber = int64_t{UINT32_MAX} - kNumberBias;
+inline constexpr int64_t kFirstIndexedDay = 1;
+// 10000-01-01, after every date that a PDF can name.
+inline constexpr int64_t kLastIndexedDay = 2'932'897;
+
 // The most units of a field's name that an index keeps and a query compares.
 inline constexpr size_t kMaxFieldNameUnits = 127;
 

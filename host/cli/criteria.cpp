@@ -4,7 +4,9 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
+#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -68,10 +70,32 @@ std::optional<HXTimeRec> ParseDate(const std::string& text) {
   return exists && length == std::ssize(text) ? std::optional(date) : std::nullopt;
 }
 
+// Whatever reads as a number, whether or not a condition can hold it.
+bool LooksLikeNumber(const std::string& text) {
+  static const std::regex kNumber(R"([+-]?(0[xX][0-9A-Fa-f]+|(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?))");
+  return std::regex_match(text, kNumber);
+}
+
+// A whole number of 32 bits, in decimal with a sign and a fraction of zeros if any, or in
+// hexadecimal after "0x".
 std::optional<int32_t> ParseNumber(std::string_view text) {
-  int32_t number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  int base = 10;
+  if (text.starts_with("0x") || text.starts_with("0X")) {
+    text.remove_prefix(2);
+    base = 16;
+  } else if (const size_t point = text.find('.'); point != std::string_view::npos) {
+    if (text.find_first_not_of('0', point + 1) != std::string_view::npos) return std::nullopt;
+    text = text.substr(0, point);
+  }
+  int64_t magnitude = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), magnitude, base);
+  if (error != std::errc() || end != text.end() || text.starts_with('-')) return std::nullopt;
+  const int64_t number = negative ? -magnitude : magnitude;
+  using Limits = std::numeric_limits<int32_t>;
+  if (number < Limits::min() || number > Limits::max()) return std::nullopt;
+  return static_cast<int32_t>(number);
 }
 
 void SetValue(Criterion& criterion, Value allowed, const std::string& value) {
@@ -81,7 +105,13 @@ void SetValue(Criterion& criterion, Value allowed, const std::string& value) {
     record.value.date = *date;
   } else if (allowed == Value::kDate) {
     throw std::invalid_argument("expected a date such as 2020-01-31");
-  } else if (const auto number = ParseNumber(value); number && allowed == Value::kAny) {
+  } else if (allowed == Value::kAny && LooksLikeNumber(value)) {
+    const std::optional<int32_t> number = ParseNumber(value);
+    if (!number) {
+      throw std::invalid_argument(
+          "a number must be whole, from -2147483648 to 2147483647, such as 12, -5, +5, 5.0 or "
+          "0x1F");
+    }
     record.dataType = kDataNumber;
     record.value.number = *number;
   } else if (record.op == kOperatorBefore || record.op == kOperatorAfter) {

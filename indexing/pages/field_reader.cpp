@@ -12,6 +12,8 @@ using Role = FieldWord::Role;
 
 // The fields of a manifest are told apart by their names alone.
 constexpr uint16_t kNoFieldNumber = 0xFFFF;
+// Longer than any number that a value shows.
+constexpr size_t kMaxNumberUnits = 255;
 
 bool IsName(const PassWord& word) { return IsFieldName(word.field); }
 
@@ -41,6 +43,7 @@ FieldWord FieldReader::Read(const PassWord& word) {
 
 void FieldReader::ReadName(const PassWord& word) {
   nameIsIndexable_ = false;
+  numberIsRead_ = false;
   if (!IsCustom(word)) return;
 
   if (word.letter != previousLetter_ || word.field != previousField_) name_.clear();
@@ -71,24 +74,26 @@ FieldWord FieldReader::ReadValue(const PassWord& word) {
 // The word finder breaks a date into several words. The first one stands for all of it.
 FieldWord FieldReader::ReadDate(const PassWord& word, std::string_view tag) const {
   if (host::WordPosition(word.handle) != 0) return {.role = Role::kSilent};
-  const int32_t days = GetDateDiff(words_.RestOfField(word, maxDateUnits_));
-  if (days == 0) return {};
-  return {.role = Role::kDate, .tag = tag, .value = static_cast<uint32_t>(days)};
+  const std::optional<uint32_t> day = IndexedDayOf(words_.RestOfField(word, maxDateUnits_));
+  if (!day) return {};
+  return {.role = Role::kDate, .tag = tag, .value = *day};
 }
 
+// The word finder breaks a number at its point, so the first word after the sign reads all of it.
+// A number with a fraction is held as no number: no integer would compare with it exactly.
 FieldWord FieldReader::ReadNumber(const PassWord& word) {
   if (IsMinusSign(word.text)) {
     nextNumberIsNegative_ = true;
     return {.role = Role::kSign};
   }
-  const std::optional<int32_t> number = ConvertUTF16BEToHXInt32(word.text);
-  if (!number) return {.tag = nameTag_};
-
-  const auto magnitude = static_cast<uint32_t>(*number);
+  if (std::exchange(numberIsRead_, true)) return {};
   const bool negative = std::exchange(nextNumberIsNegative_, false);
+  const std::optional<DecimalNumber> number =
+      ConvertUTF16BEToNumber(words_.RestOfField(word, kMaxNumberUnits));
+  if (!number || !number->IsWhole()) return {.tag = nameTag_};
   return {.role = Role::kNumber,
           .tag = nameTag_,
-          .value = negative ? kNumberBias - magnitude : kNumberBias + magnitude};
+          .value = IndexedNumberOf(negative ? -number->floor : number->floor)};
 }
 
 bool FieldReader::WordIsIndexableXMPField() const {

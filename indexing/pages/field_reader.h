@@ -53,6 +53,7 @@ class FieldReader {
   std::string nameTag_;
   bool nameIsIndexable_ = false;
   bool nextNumberIsNegative_ = false;
+  bool numberIsRead_ = false;  // By an earlier word of the value.
 };
 
 }  // namespace quelvix

@@ -12,6 +12,7 @@
 #include "indexing/embedding/embed_index.h"
 #include "search/finders/indexes/cached_find.h"
 #include "search/finders/pages/unindexed_find.h"
+#include "search/query_string/criteria_terms.h"
 #include "search/query_string/hex_terms.h"
 #include "search/queue/find_queue.h"
 
@@ -122,10 +123,12 @@ bool CDocumentQuerySession::MayUseIndexes() const {
 }
 
 // An index holds longer words than a term of the engine can name, and the engine refuses a query
-// with such a term. Page by page the word is found whole. A boolean query, which page by page would
-// be read as a phrase, still goes to the index and is refused there.
+// with such a term; nor can it tell every number and date. Page by page the word is found whole and
+// values are compared as they are. A boolean query, which page by page would be read as a phrase,
+// still goes to the index and is refused there.
 bool CDocumentQuerySession::FitsIndex(bool hasFileNames) const {
   if (query_->record.matchType == kMatchBoolean) return true;
+  if (!IndexesCanTellAll(query_->record)) return false;
   const char* text = gpQueryDataManager->GetHexQuery(query_.Key(), kNewestWordFinderVersion,
                                                      HostLanguage().c_str(), hasFileNames);
   return !text || !HasTermTooLongForEngine(text);

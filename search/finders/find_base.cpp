@@ -5,6 +5,7 @@
 
 #include "common/documents/document_facts.h"
 #include "host/api/viewer.h"
+#include "search/query_string/criteria_terms.h"
 #include "search/queue/find_queue.h"
 
 namespace quelvix {
@@ -90,6 +91,12 @@ void CFindBase::CallClientQueryError(int32_t engineStatus) const {
 
 void CFindBase::CallClientQueryError(HXText message) const {
   if (Query()) Query()->TellStatus(kStatusQueryErrorText, message);
+}
+
+bool CFindBase::RefusesCriteriaBeyondIndexes() const {
+  if (IndexesCanTellAll(Record())) return false;
+  FailQuery(CHXText(IDS_CRITERION_BEYOND_INDEX).get());
+  return true;
 }
 
 void CFindBase::CallClientErrorExtractingWords(int32_t page) const {

@@ -72,6 +72,9 @@ class CFindBase : public FindJob, public CmiAlloc {
   void AdoptDocument(OwnedDocument doc) { opened_ = std::move(doc); }
   void CountDocumentHit() const { gpQueryDataManager->IncrementDocsHit(Key()); }
 
+  // Reports, as an error in the query, a criterion that an index cannot tell (see IndexesCanTell).
+  bool RefusesCriteriaBeyondIndexes() const;
+
   // Reports an error in the query itself, which no other job would get past either.
   template <typename Error>
   void FailQuery(Error error) const {

@@ -1,9 +1,11 @@
 #include "search/query_string/criteria_checks.h"
 
 #include <compare>
+#include <optional>
 #include <tuple>
 
 #include "common/documents/document_facts.h"
+#include "common/words/field_values.h"
 #include "support/dates/dates.h"
 #include "support/strings/byte_strings.h"
 
@@ -34,7 +36,8 @@ bool DoDateOrIntegerCriteriaCheck(std::u16string_view value, const _t_SearchCrit
   const std::string text = CHXText::FromUnits(value).bytes(CHXText::kInterfaceBytes);
   if (text.empty()) return false;
   if (criterion.dataType == kDataNumber) {
-    return Satisfies(miAtoi(text.c_str()) <=> criterion.value.number, criterion.op);
+    const std::optional<DecimalNumber> number = ParseDecimalNumber(text);
+    return number && Satisfies(*number <=> criterion.value.number, criterion.op);
   }
   HXTimeRec date = {};
   return criterion.dataType == kDataDate && miTimeStringToTimeRec(text, date) &&

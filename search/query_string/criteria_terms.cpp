@@ -1,6 +1,7 @@
 #include "search/query_string/criteria_terms.h"
 
 #include <algorithm>
+#include <span>
 
 #include "common/words/field_values.h"
 #include "common/words/normalization.h"
@@ -10,9 +11,9 @@
 namespace quelvix {
 namespace {
 
-constexpr uint32_t kLastDay = 100'000;
-constexpr uint32_t kLowestBiasedNumber = 2;
-constexpr uint32_t kHighestBiasedNumber = 0x80000000;
+constexpr auto kLastDay = static_cast<uint32_t>(kLastIndexedDay);
+const uint32_t kLowestBiasedNumber = IndexedNumberOf(kLowestIndexedNumber);
+const uint32_t kHighestBiasedNumber = IndexedNumberOf(kHighestIndexedNumber);
 
 // Holds for every document for which the term does not.
 std::string Negated(const std::string& term) {
@@ -42,6 +43,29 @@ std::string DateTerm(const _t_SearchCriteria& criterion, HXInfoField field) {
   return CreateDateCriteriaQuery(GetFieldTag(field), criterion.op, criterion.value.date);
 }
 
+bool IsNumberCriterion(const _t_SearchCriteria& criterion) {
+  return (criterion.kind == kCriterionCustomField || criterion.kind == kCriterionManifest) &&
+         criterion.dataType == kDataNumber;
+}
+
+bool IsDateCriterion(const _t_SearchCriteria& criterion) {
+  return criterion.dataType == kDataDate &&
+         (criterion.kind == kCriterionCreationDate || criterion.kind == kCriterionModDate ||
+          criterion.kind == kCriterionCustomField || criterion.kind == kCriterionManifest);
+}
+
+// An edge of what an index holds stands for the values beyond it too, so a condition that an edge
+// value meets for some of them and not for others cannot be told.
+bool IsWithinEdges(SearchCriteriaOpType op, int64_t value, int64_t lowest, int64_t highest) {
+  switch (op) {
+    case kOperatorIs:
+    case kOperatorIsNot: return lowest < value && value < highest;
+    case kOperatorBefore: return lowest < value && value <= highest;
+    case kOperatorAfter: return lowest <= value && value < highest;
+  }
+  return true;
+}
+
 std::string FileNameTerm(Variant variant, WordView part) {
   const std::string tag = std::string(kFileNameTag) + static_cast<char>(variant);
   return ConvertQuery(tag) + GetHigherHexChar(kKeySeparator) + GetLowerHexChar(kKeySeparator) +
@@ -63,6 +87,23 @@ std::string CreateDateCriteriaQuery(std::string_view tag, SearchCriteriaOpType o
   const auto day = static_cast<uint32_t>(GetNumDaysFromBase(date));
   // Nothing is indexed before day 1, and the day before day 0 would wrap round to the last.
   return CreateNumberQuery(tag, op, op == kOperatorBefore ? std::max(day, 1U) : day, 0, kLastDay);
+}
+
+bool IndexesCanTell(const _t_SearchCriteria& criterion) {
+  if (IsNumberCriterion(criterion)) {
+    return IsWithinEdges(criterion.op, criterion.value.number, kLowestIndexedNumber,
+                         kHighestIndexedNumber);
+  }
+  if (IsDateCriterion(criterion)) {
+    return IsWithinEdges(criterion.op, DayNumberOf(criterion.value.date), kFirstIndexedDay,
+                         kLastIndexedDay);
+  }
+  return true;
+}
+
+bool IndexesCanTellAll(const _t_SrchQueryDataPriv& query) {
+  const std::span criteria(query.criteria, query.criteria ? query.criteriaCount : 0);
+  return std::ranges::all_of(criteria, IndexesCanTell);
 }
 
 std::string CriteriaTerms::TermOf(const _t_SearchCriteria& criterion) const {
@@ -116,8 +157,7 @@ std::string CriteriaTerms::CreateCustomFieldQuery(const _t_SearchCriteria& crite
     case kDataText: return TextUnder(GetHexTag(tag), criterion);
     case kDataDate: return CreateDateCriteriaQuery(tag, criterion.op, criterion.value.date);
     case kDataNumber:
-      return CreateNumberQuery(tag, criterion.op,
-                               static_cast<uint32_t>(criterion.value.number) + kNumberBias,
+      return CreateNumberQuery(tag, criterion.op, IndexedNumberOf(criterion.value.number),
                                kLowestBiasedNumber, kHighestBiasedNumber);
   }
   return {};

@@ -16,6 +16,11 @@ std::string CreateNumberQuery(std::string_view tag, SearchCriteriaOpType op, uin
 std::string CreateDateCriteriaQuery(std::string_view tag, SearchCriteriaOpType op,
                                     const HXTimeRec& date);
 
+// Whether an index tells exactly which documents meet the criterion. It holds each number and date
+// beyond what it can tell apart as the nearest that it can, where a bound must not lie.
+bool IndexesCanTell(const _t_SearchCriteria& criterion);
+bool IndexesCanTellAll(const _t_SrchQueryDataPriv& query);
+
 // A criterion's text is looked for as a phrase, with the options of its query.
 class CriteriaTerms {
  public:

@@ -102,7 +102,8 @@ namespace quelvix {
   X(IDS_INDEX_TITLE) \
   X(IDS_LOAD) \
   X(IDS_WARN_LOAD_INDEX) \
-  X(IDS_DEFAULT_LOAD_INDEX)
+  X(IDS_DEFAULT_LOAD_INDEX) \
+  X(IDS_CRITERION_BEYOND_INDEX)
 // clang-format on
 
 enum StrIDS : uint32_t {

@@ -132,6 +132,30 @@ TEST_F(SearchCommand, KeepsOnlyDocumentsThatMeetTheConditions) {
   EXPECT_EQ(Search({"-l", "--where", "filename=note", "word", "d/intro.pdf"}).status, 1);
 }
 
+TEST_F(SearchCommand, ReadsANumberInAConditionAsANumberOrRefusesIt) {
+  const std::string member = TestPdf({"member"}).Bytes();
+  TestPdf({"cover"})
+      .Attach("plus.pdf", member, {{"Balance", "5", TestPdf::Field::kNumber}})
+      .Attach("minus.pdf", member, {{"Balance", "-5", TestPdf::Field::kNumber}})
+      .Collection()
+      .Write("c.pdf");
+  const std::pair<std::string, std::string> kAccepted[] = {
+      {"manifest:Balance=+5", "c.pdf!plus.pdf\n"},   {"manifest:Balance=5.0", "c.pdf!plus.pdf\n"},
+      {"manifest:Balance=0x5", "c.pdf!plus.pdf\n"},  {"manifest:Balance=-5", "c.pdf!minus.pdf\n"},
+      {"manifest:Balance<-4.", "c.pdf!minus.pdf\n"},
+  };
+  for (const auto& [condition, names] : kAccepted) {
+    EXPECT_EQ(Search({"-l", "--where", condition, "", "c.pdf"}).out, names) << condition;
+  }
+  for (const char* condition :
+       {"manifest:Balance=3000000000", "manifest:Balance>4.5", "manifest:Balance=5e3"}) {
+    const Outcome outcome = Search({"-l", "--where", condition, "", "c.pdf"});
+    EXPECT_THAT(LinesOf(outcome.err), ElementsAre(HasSubstr("a number must be whole")))
+        << condition;
+    EXPECT_EQ(outcome.status, 2) << condition;
+  }
+}
+
 TEST_F(SearchCommand, PrintsEachFormatAndAnswersTheSecondTimeFromTheCache) {
   TestPdf({"one hit\nno more\nhit and \x1B hit", "", "a \"hit\""}).Write("a.pdf");
   TestPdf({"nothing"}).Write("b.pdf");

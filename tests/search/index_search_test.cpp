@@ -91,6 +91,17 @@ TEST_F(IndexSearchTest, AnIndexThatCannotBeSearchedDoesNotStopTheOthers) {
   EXPECT_TRUE(std::filesystem::exists(PathOf("bare.pdx")));
 }
 
+// It holds every date before 1970 as one day, and so cannot tell which of them come first.
+TEST_F(IndexSearchTest, RefusesAConditionThatItCannotTell) {
+  const Criterion before1950 = {kCriterionCreationDate, HXTimeRec{1950, 1, 1}, kOperatorBefore};
+  const Reply& reply = SearchIndex({.words = "kiwi", .criteria = {before1950}});
+  EXPECT_THAT(reply.problems, ElementsAre(testing::StartsWith("an index compares only")));
+  EXPECT_THAT(reply.pages, testing::IsEmpty());
+  const Criterion after2000 = {kCriterionCreationDate, HXTimeRec{2000, 1, 1}, kOperatorAfter};
+  EXPECT_THAT(SearchIndex({.words = "kiwi", .criteria = {after2000}}).pages,
+              ElementsAre("docs/a.pdf:-1", "docs/a.pdf:0"));
+}
+
 // A record that cannot be read fails the index aloud; the documents that can be read are still
 // reported.
 TEST_F(IndexSearchTest, RecordsThatCannotBeReadAreNotPassedOffAsNoHits) {

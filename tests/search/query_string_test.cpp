@@ -96,7 +96,7 @@ TEST_F(QueryStringTest, CriteriaFollowTheWords) {
   query.criteria = criteria;
   query.criteriaCount = std::size(criteria);
   EXPECT_EQ(ShapeOf("a", query), "(\"a\") & # " + GetHexTag("ZORL_ModDate") +
-                                     ".10958 - 100000# & # 0x4E.2 - 1073741828#");
+                                     ".10958 - 2932897# & # 0x4E.1 - 1073741828#");
 }
 
 TEST_F(QueryStringTest, EscapesOnlyOnRequest) {

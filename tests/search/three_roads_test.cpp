@@ -252,6 +252,102 @@ TEST_F(ThreeRoadsTest, CollectionMembersAndTheirFields) {
            });
 }
 
+// The members of a collection whose one field, "Balance", holds these numbers.
+TestPdf CollectionOfBalances(const std::vector<std::string>& balances) {
+  TestPdf pdf({"cover"});
+  pdf.Collection();
+  for (size_t i = 0; i < balances.size(); ++i) {
+    pdf.Attach("m" + std::to_string(i) + ".pdf", TestPdf({"member"}).Bytes(),
+               {{"Balance", balances[i], TestPdf::Field::kNumber}});
+  }
+  return pdf;
+}
+
+Lines Members(std::initializer_list<int> numbers) {
+  Lines pages;
+  for (const int i : numbers) pages.push_back("!m" + std::to_string(i) + ".pdf:-1");
+  return pages;
+}
+
+Query Balance(SearchCriteriaOpType op, int32_t value) {
+  return Query{.criteria = {{kCriterionManifest, value, op, "Balance"}}};
+}
+
+// An index holds a number beyond what it can tell apart as the nearest that it can. A condition
+// that such a value leaves undecided is answered page by page.
+TEST_F(ThreeRoadsTest, NumbersFarFromZero) {
+  const TestPdf pdf = CollectionOfBalances(
+      {"5", "-5", "1100000000", "-1500000000", "2147483647", "1073741824", "-1073741824", "0"});
+  ExpectOneAnswer(
+      pdf,
+      {
+          {"above zero", Balance(kOperatorAfter, 0), Members({0, 2, 4, 5})},
+          {"below zero", Balance(kOperatorBefore, 0), Members({1, 3, 6})},
+          {"above two thousand millions", Balance(kOperatorAfter, 2'000'000'000), Members({4})},
+          {"the highest of 32 bits", Balance(kOperatorIs, 2'147'483'647), Members({4})},
+          {"above the lowest that an index holds", Balance(kOperatorAfter, -1'073'741'823),
+           Members({0, 1, 2, 4, 5, 7})},
+          {"below the next", Balance(kOperatorBefore, -1'073'741'822), Members({3, 6})},
+          {"below the lowest", Balance(kOperatorBefore, -1'500'000'000), {}, true},
+          {"at it", Balance(kOperatorIs, -1'073'741'824), Members({6}), true},
+          {"not beyond it", Balance(kOperatorIsNot, -1'500'000'000), Members({0, 1, 2, 4, 5, 6, 7}),
+           true},
+      });
+}
+
+// A value with a fraction is one number, which an index does not hold.
+TEST_F(ThreeRoadsTest, Decimals) {
+  const TestPdf pdf = CollectionOfBalances({"12.5", "-0.5", "0.0000001", "2.75", "12", "12.0"});
+  ExpectOneAnswer(pdf, {
+                           {"whole", Balance(kOperatorIs, 12), Members({4, 5})},
+                           {"not the part after the point", Balance(kOperatorIs, 5), {}},
+                           {"nor the digit of a tiny one", Balance(kOperatorIs, 1), {}},
+                           {"nor the part before it", Balance(kOperatorIs, 2), {}},
+                       });
+  const Road pages[] = {Road::kPages};
+  ExpectOneAnswer(pdf,
+                  {
+                      {"above", Balance(kOperatorAfter, 12), Members({0})},
+                      {"below", Balance(kOperatorBefore, 0), Members({1})},
+                      {"above zero", Balance(kOperatorAfter, 0), Members({0, 2, 3, 4, 5})},
+                  },
+                  pages);
+}
+
+// An index holds the days from 1970 to 9999, and a date before them as the first.
+TEST_F(ThreeRoadsTest, DatesFarFromNow) {
+  TestPdf pdf({"cover"});
+  pdf.Info("CreationDate", "D:21000601");
+  const std::vector<std::string> dates = {"D:19000101", "D:20000101", "D:22000101",
+                                          "D:23000101", "D:99991231", "D:19700102"};
+  for (size_t i = 0; i < dates.size(); ++i) {
+    pdf.Attach("m" + std::to_string(i) + ".pdf",
+               TestPdf({"member"}).Info("CreationDate", dates[i]).Bytes());
+  }
+  const auto created = [](SearchCriteriaOpType op, HXTimeRec date) {
+    return Query{.where = kWhereText | kWhereAttachments,
+                 .criteria = {{kCriterionCreationDate, date, op}}};
+  };
+  const auto at = [](std::initializer_list<int> numbers) {
+    Lines pages;
+    for (const int i : numbers)
+      pages.push_back(i < 0 ? ":-1" : "!m" + std::to_string(i) + ".pdf:-1");
+    return pages;
+  };
+  constexpr int kCover = -1;
+  ExpectOneAnswer(
+      pdf, {
+               {"after the last day", created(kOperatorAfter, {9999, 12, 31}), {}},
+               {"after 2250", created(kOperatorAfter, {2250, 1, 1}), at({3, 4})},
+               {"on a day after 2243", created(kOperatorIs, {2300, 1, 1}), at({3})},
+               {"before the second day that an index holds", created(kOperatorBefore, {1970, 1, 3}),
+                at({0, 5})},
+               {"after the first", created(kOperatorAfter, {1970, 1, 2}), at({kCover, 1, 2, 3, 4})},
+               {"before 1950", created(kOperatorBefore, {1950, 1, 1}), at({0}), true},
+               {"on a day of 1900", created(kOperatorIs, {1900, 1, 1}), at({0}), true},
+           });
+}
+
 TEST_F(ThreeRoadsTest, BooleanQueriesNeedAnIndex) {
   const auto boolean = [](const char* words) { return Query{words, kMatchBoolean}; };
   const Road roads[] = {Road::kCache, Road::kEmbedded};

@@ -80,6 +80,7 @@ bool CIndexedFind::Search(const std::string& indexPath) {
 CIndexedFind::Outcome CIndexedFind::PopulateAllHits(const std::string& indexPath) {
   SearchEngine engine;
   if (!engine.InitSearchEngine(indexPath)) return Outcome::kBadIndex;
+  if (RefusesCriteriaBeyondIndexes()) return Outcome::kBadQuery;
 
   std::vector<RecordHits> found;
   const int32_t status =

@@ -102,6 +102,7 @@ bool CTabulonIndexFind::SearchIndex() {
   const std::optional<std::string> dataFolder = GetMDFolderPath(folder_);
   SearchEngine engine;
   if (!path || !dataFolder || !engine.InitSearchEngine(*path, *dataFolder)) return false;
+  if (RefusesCriteriaBeyondIndexes()) return true;
 
   const WaitCursor cursor;
   const char* locale = settings.stemmingLocale ? settings.stemmingLocale->c_str() : nullptr;
