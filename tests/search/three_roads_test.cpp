@@ -276,42 +276,50 @@ Query Balance(SearchCriteriaOpType op, int32_t value) {
 // An index holds a number beyond what it can tell apart as the nearest that it can. A condition
 // that such a value leaves undecided is answered page by page.
 TEST_F(ThreeRoadsTest, NumbersFarFromZero) {
-  const TestPdf pdf = CollectionOfBalances(
-      {"5", "-5", "1100000000", "-1500000000", "2147483647", "1073741824", "-1073741824", "0"});
-  ExpectOneAnswer(
-      pdf,
-      {
-          {"above zero", Balance(kOperatorAfter, 0), Members({0, 2, 4, 5})},
-          {"below zero", Balance(kOperatorBefore, 0), Members({1, 3, 6})},
-          {"above two thousand millions", Balance(kOperatorAfter, 2'000'000'000), Members({4})},
-          {"the highest of 32 bits", Balance(kOperatorIs, 2'147'483'647), Members({4})},
-          {"above the lowest that an index holds", Balance(kOperatorAfter, -1'073'741'823),
-           Members({0, 1, 2, 4, 5, 7})},
-          {"below the next", Balance(kOperatorBefore, -1'073'741'822), Members({3, 6})},
-          {"below the lowest", Balance(kOperatorBefore, -1'500'000'000), {}, true},
-          {"at it", Balance(kOperatorIs, -1'073'741'824), Members({6}), true},
-          {"not beyond it", Balance(kOperatorIsNot, -1'500'000'000), Members({0, 1, 2, 4, 5, 6, 7}),
-           true},
-      });
+  const TestPdf pdf = CollectionOfBalances({"5", "-5", "1100000000", "-1500000000", "2147483647",
+                                            "1073741824", "-1073741824", "0", "3000000000"});
+  // The file's integers are read whole, also from object streams.
+  for (const TestPdf& file : {pdf, TestPdf(pdf).CompressObjects()}) {
+    ExpectOneAnswer(
+        file, {
+                  {"above zero", Balance(kOperatorAfter, 0), Members({0, 2, 4, 5, 8})},
+                  {"below zero", Balance(kOperatorBefore, 0), Members({1, 3, 6})},
+                  {"above two thousand millions", Balance(kOperatorAfter, 2'000'000'000),
+                   Members({4, 8})},
+                  {"the highest of 32 bits", Balance(kOperatorIs, 2'147'483'647), Members({4})},
+                  {"above the lowest that an index holds", Balance(kOperatorAfter, -1'073'741'823),
+                   Members({0, 1, 2, 4, 5, 7, 8})},
+                  {"below the next", Balance(kOperatorBefore, -1'073'741'822), Members({3, 6})},
+                  {"below the lowest", Balance(kOperatorBefore, -1'500'000'000), {}, true},
+                  {"at it", Balance(kOperatorIs, -1'073'741'824), Members({6}), true},
+                  {"not beyond it", Balance(kOperatorIsNot, -1'500'000'000),
+                   Members({0, 1, 2, 4, 5, 6, 7, 8}), true},
+              });
+  }
 }
 
-// A value with a fraction is one number, which an index does not hold.
+// A value with a fraction is one number, which an index does not hold. It is read whole from the
+// file, also where a float would round it.
 TEST_F(ThreeRoadsTest, Decimals) {
-  const TestPdf pdf = CollectionOfBalances({"12.5", "-0.5", "0.0000001", "2.75", "12", "12.0"});
+  const TestPdf pdf = CollectionOfBalances(
+      {"12.5", "-0.5", "0.0000001", "2.75", "12", "12.0", "12345678.9", "3000000000.5"});
   ExpectOneAnswer(pdf, {
                            {"whole", Balance(kOperatorIs, 12), Members({4, 5})},
                            {"not the part after the point", Balance(kOperatorIs, 5), {}},
                            {"nor the digit of a tiny one", Balance(kOperatorIs, 1), {}},
                            {"nor the part before it", Balance(kOperatorIs, 2), {}},
+                           {"nor as a float rounds it", Balance(kOperatorIs, 12'345'679), {}},
                        });
   const Road pages[] = {Road::kPages};
-  ExpectOneAnswer(pdf,
-                  {
-                      {"above", Balance(kOperatorAfter, 12), Members({0})},
-                      {"below", Balance(kOperatorBefore, 0), Members({1})},
-                      {"above zero", Balance(kOperatorAfter, 0), Members({0, 2, 3, 4, 5})},
-                  },
-                  pages);
+  ExpectOneAnswer(
+      pdf,
+      {
+          {"above", Balance(kOperatorAfter, 12), Members({0, 6, 7})},
+          {"below", Balance(kOperatorBefore, 0), Members({1})},
+          {"above zero", Balance(kOperatorAfter, 0), Members({0, 2, 3, 4, 5, 6, 7})},
+          {"above what a float holds", Balance(kOperatorAfter, 12'345'678), Members({6, 7})},
+      },
+      pages);
 }
 
 // An index holds the days from 1970 to 9999, and a date before them as the first.

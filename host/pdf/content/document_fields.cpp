@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <optional>
+#include <string>
 
 #include "host/core/encodings.h"
 #include "host/pdf/attachments/attachment_path.h"
 #include "host/pdf/content/xml_text.h"
+#include "host/pdf/syntax/number_text.h"
 #include "host/pdf/syntax/tree_walk.h"
 
 namespace plenavo {
@@ -16,54 +18,57 @@ namespace {
 constexpr std::array<const char*, kInfoFirstCustom> kInfoKeys = {
     "Title",    "Author",       "Subject", "Keywords", "Creator",
     "Producer", "CreationDate", "ModDate", "Trapped"};
-// Longer than any float in fixed notation.
-constexpr size_t kLongestNumber = 64;
 
-std::u16string NumberText(const PdfObject& number) {
-  if (Mu(pdf_is_int, number.get())) return FromUtf8(std::to_string(number.Integer()));
-  std::array<char, kLongestNumber> digits;
-  const auto end =
-      std::to_chars(digits.begin(), digits.end(), number.Real(), std::chars_format::fixed).ptr;
-  return {digits.begin(), end};
-}
-
-void WriteValue(std::u16string_view name, const PdfObject& value, bool isDate,
+// The value of a dictionary's entry.
+void WriteValue(std::u16string_view name, const PdfObject& holder, const char* key, bool isDate,
                 FieldWriter& fields) {
   if (fields.IsFull()) return;
+  const PdfObject value = holder[key];
   if (value.IsNumber()) {
-    fields.AddNamed(name, NumberText(value), kValueNumber);
+    fields.AddNamed(name, FromUtf8(NumberTextAt(holder, key)), kValueNumber);
   } else {
     fields.AddNamed(name, value.Text(), isDate ? kValueDate : kValueText);
   }
 }
 
-// Null unless the column's type names one of the facts that every attachment has.
-PdfObject StandardValue(std::string_view type, const PdfObject& fileSpec) {
-  const PdfObject parameters = EmbeddedFileOf(fileSpec)["Params"];
-  if (type == "F") return fileSpec["UF"] ? fileSpec["UF"] : fileSpec["F"];
-  if (type == "Desc") return fileSpec["Desc"];
+struct Entry {
+  PdfObject holder;
+  std::string key;
+};
+
+// Nothing unless the column's type names one of the facts that every attachment has.
+std::optional<Entry> StandardEntry(std::string_view type, const PdfObject& fileSpec) {
+  if (type == "F") return Entry{fileSpec, fileSpec["UF"] ? "UF" : "F"};
+  if (type == "Desc") return Entry{fileSpec, "Desc"};
   if (type == "Size" || type == "CreationDate" || type == "ModDate") {
-    return parameters[std::string(type).c_str()];
+    return Entry{EmbeddedFileOf(fileSpec)["Params"], std::string(type)};
   }
-  return {};
+  return std::nullopt;
 }
 
 void WriteCollectionItem(const PdfObject& schema, const PdfObject& fileSpec, FieldWriter& fields) {
   const PdfObject item = fileSpec["CI"];
   for (int i = 0; i < item.CountKeys(); ++i) {
-    const PdfObject key = item.KeyAt(i);
-    if (key.Name() == "Type") continue;
-    const PdfObject column = schema[std::string(key.Name()).c_str()];
+    const std::string key(item.KeyAt(i).Name());
+    if (key == "Type") continue;
+    const PdfObject column = schema[key.c_str()];
     const PdfObject value = item.ValueAt(i);
+    const std::u16string name = (column["N"] ? column["N"] : item.KeyAt(i)).Text();
+    const bool isDate = column["Subtype"].Name() == "D";
     // A value that is shown with a prefix comes wrapped.
-    WriteValue((column["N"] ? column["N"] : key).Text(), value.IsDict() ? value["D"] : value,
-               column["Subtype"].Name() == "D", fields);
+    if (value.IsDict()) {
+      WriteValue(name, value, "D", isDate, fields);
+    } else {
+      WriteValue(name, item, key.c_str(), isDate, fields);
+    }
   }
   for (int i = 0; i < schema.CountKeys(); ++i) {
     const PdfObject column = schema.ValueAt(i);
     const std::string_view type = column["Subtype"].Name();
-    if (const PdfObject value = StandardValue(type, fileSpec)) {
-      WriteValue(column["N"].Text(), value, type.ends_with("Date"), fields);
+    const std::optional<Entry> entry = StandardEntry(type, fileSpec);
+    if (entry && entry->holder[entry->key.c_str()]) {
+      WriteValue(column["N"].Text(), entry->holder, entry->key.c_str(), type.ends_with("Date"),
+                 fields);
     }
   }
 }
@@ -93,14 +98,14 @@ void WriteInfo(const Document& document, FieldWriter& fields) {
   const PdfObject info = document.File().Trailer()["Info"];
   // A missing entry still takes its pair of fields, so that a field's number tells its entry.
   for (size_t field = 0; field < kInfoKeys.size(); ++field) {
-    const PdfObject value = info[kInfoKeys[field]];
     const bool isDate = field == kInfoCreationDate || field == kInfoModDate;
-    WriteValue(value ? FromUtf8(kInfoKeys[field]) : u"", value, isDate, fields);
+    WriteValue(info[kInfoKeys[field]] ? FromUtf8(kInfoKeys[field]) : u"", info, kInfoKeys[field],
+               isDate, fields);
   }
   for (int i = 0; i < info.CountKeys(); ++i) {
     const PdfObject key = info.KeyAt(i);
     if (std::ranges::find(kInfoKeys, key.Name()) == kInfoKeys.end()) {
-      WriteValue(key.Text(), info.ValueAt(i), false, fields);
+      WriteValue(key.Text(), info, std::string(key.Name()).c_str(), false, fields);
     }
   }
 }
