@@ -91,7 +91,7 @@ std::optional<int32_t> ParseNumber(std::string_view text) {
   }
   int64_t magnitude = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), magnitude, base);
-  if (error != std::errc() || end != text.end() || text.starts_with('-')) return std::nullopt;
+  if (error != std::errc() || end != text.end()) return std::nullopt;
   const int64_t number = negative ? -magnitude : magnitude;
   using Limits = std::numeric_limits<int32_t>;
   if (number < Limits::min() || number > Limits::max()) return std::nullopt;
