@@ -22,7 +22,8 @@ constexpr char kSearchHelp[] = R"help(Conditions for --where:
   author, title, subject, keywords, filename,
   bookmarks, comments, xmp, exif, objects   =TEXT (contains) or !=TEXT
   created, modified                         =, !=, < or > and a date, YYYY-MM-DD
-  manifest:NAME                             a field of a collection's members: text, date or number
+  manifest:NAME                             a field of a collection's members: text, date, or a
+                                            whole number of 32 bits such as -5, +5, 5.0 or 0x1F
   field:NAME, tag:NAME                      a custom field or a structure tag, in index files only
 
 Examples:
