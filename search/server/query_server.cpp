@@ -53,10 +53,7 @@ bool RefusesQuery(const _t_CompleteQueryInfo& query) {
   const WordsFault fault = FindFaultInQuery(query);
   if (fault == WordsFault::kNone) return false;
   if (fault == WordsFault::kNamesNul) {
-    // Not among the localised texts, whose table has a fixed set.
-    const CHXText message =
-        CHXText::FromUtf8("The query holds the character U+0000, which cannot be searched for.");
-    query.TellStatus(kStatusQueryErrorText, message.get());
+    query.TellStatus(kStatusQueryErrorText, CHXText(IDS_QUERY_HOLDS_NUL).get());
   } else {
     int32_t status =
         fault == WordsFault::kUnopenedBracket ? kIxMismatchedParens : kIxExtraLeftParen;

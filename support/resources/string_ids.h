@@ -103,7 +103,8 @@ namespace quelvix {
   X(IDS_LOAD) \
   X(IDS_WARN_LOAD_INDEX) \
   X(IDS_DEFAULT_LOAD_INDEX) \
-  X(IDS_CRITERION_BEYOND_INDEX)
+  X(IDS_CRITERION_BEYOND_INDEX) \
+  X(IDS_QUERY_HOLDS_NUL)
 // clang-format on
 
 enum StrIDS : uint32_t {

@@ -22,7 +22,7 @@ class ResourcesTest : public harness::HostTest {
 };
 
 TEST_F(ResourcesTest, EveryIdHasAText) {
-  for (uint32_t id = IDS_LANGUAGE; id <= IDS_CRITERION_BEYOND_INDEX; ++id) {
+  for (uint32_t id = IDS_LANGUAGE; id <= IDS_QUERY_HOLDS_NUL; ++id) {
     EXPECT_FALSE(CHXText(StrIDS{id}).isEmpty()) << KeyOfString(StrIDS{id});
   }
   EXPECT_EQ(CHXText(StrIDS{3}).utf8(), "Search");
@@ -33,13 +33,13 @@ TEST_F(ResourcesTest, EveryIdHasAText) {
 TEST_F(ResourcesTest, LookupsCutLongTextsAndTellOfMissingOnes) {
   char buffer[5];
   EXPECT_STREQ(mdGetString(IDS_UNTITLED, buffer, sizeof buffer), "Unti");
-  EXPECT_EQ(mdGetString(StrIDS{95}, buffer, sizeof buffer), nullptr);
+  EXPECT_EQ(mdGetString(StrIDS{96}, buffer, sizeof buffer), nullptr);
   EXPECT_EQ(miGetZStringFromStrID("/Mine", buffer, sizeof buffer), nullptr);
   miAddZString("/Mine", "new");
   EXPECT_STREQ(miGetZStringFromStrID("/Mine", buffer, sizeof buffer), "new");
 
   const CHXText text(IDS_OK);
-  miGetZStringEx(StrIDS{95}, text.get());
+  miGetZStringEx(StrIDS{96}, text.get());
   EXPECT_EQ(text.utf8(), "OK");
   miGetZStringExFromStrID("/Nobody's", text.get());
   EXPECT_EQ(text.utf8(), "");
