@@ -38,10 +38,15 @@ void AnnounceSave(Document& document, uint32_t flags) {
   CallNamedProcs(host::kCustomWillSave, &record);
 }
 
-// Changes cannot be appended to a file whose tables of objects are broken.
+// Changes cannot be appended to a file whose tables of objects are broken. One that mixes tables
+// and streams is not broken, whatever MuPDF's own test says: an update takes the form of the
+// section that it follows.
+bool MayAppend(const Document& document) {
+  return !(document.Flags() & (kDocNeedsWholeSave | kDocWasRepaired));
+}
+
 bool MustSaveWhole(const Document& document, uint32_t flags) {
-  return (flags & kSaveWhole) || (document.Flags() & kDocNeedsWholeSave) ||
-         !Mu(pdf_can_be_saved_incrementally, document.File().get());
+  return (flags & kSaveWhole) || !MayAppend(document);
 }
 
 PdfObject RandomId() {
@@ -71,9 +76,8 @@ PdfObject NextIdentifier(const PdfFile& file) {
 void WriteContents(const Document& document, uint32_t flags, const PdfFile::Sink& sink) {
   const PdfFile& file = document.File();
   if (!MustSaveWhole(document, flags)) return file.WriteUpdated(sink);
-  const bool mayKeepFirstRevision =
-      (flags & kSaveCollectGarbage) && !(document.Flags() & kDocNeedsWholeSave) &&
-      Mu(pdf_can_be_saved_incrementally, file.get()) && !AttachmentPath::From(document.FilePath());
+  const bool mayKeepFirstRevision = (flags & kSaveCollectGarbage) && MayAppend(document) &&
+                                    !AttachmentPath::From(document.FilePath());
   if (!mayKeepFirstRevision || !file.WriteOnFirstRevision(sink)) file.WriteWhole(sink);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -92,6 +93,74 @@ std::string RewriteWithQpdf(const std::string& bytes, const std::string& options
   std::filesystem::remove(path);
   if (!rewritten) throw std::runtime_error("failed: " + command);
   return result.str();
+}
+
+std::string Offset(size_t offset) {
+  const std::string digits = to_string(offset);
+  return std::string(10 - digits.size(), '0') + digits;
+}
+
+// A table of the objects at these offsets, by number.
+std::string Table(const std::map<int, size_t>& offsets) {
+  std::string table = "xref\n";
+  for (auto run = offsets.begin(); run != offsets.end();) {
+    auto end = std::next(run);
+    while (end != offsets.end() && end->first == std::prev(end)->first + 1) ++end;
+    table += to_string(run->first) + " " + to_string(std::distance(run, end)) + "\n";
+    for (; run != end; ++run)
+      table += Offset(run->second) + (run->first ? " 00000 n \n" : " 65535 f \n");
+  }
+  return table;
+}
+
+struct LastSection {
+  size_t offset;
+  int size;             // Of the whole table.
+  std::string entries;  // Of the trailer, which a new section repeats.
+};
+
+LastSection FindLastSection(const std::string& bytes) {
+  const size_t keyword = bytes.rfind("startxref");
+  const size_t offset = std::stoul(bytes.substr(keyword + std::string_view("startxref").size()));
+  const std::string section = bytes.substr(offset, keyword - offset);
+  std::smatch match;
+  std::regex_search(section, match, std::regex(R"(/Size (\d+))"));
+  LastSection last{offset, std::stoi(match[1]), ""};
+  for (const std::string key : {"Root", "Info", "Encrypt", "ID"}) {
+    if (std::regex_search(section, match, std::regex("/" + key + R"( *(\d+ \d+ R|\[[^\]]*\]))"))) {
+      last.entries += " /" + key + " " + match[1].str();
+    }
+  }
+  return last;
+}
+
+std::string EndOfFile(size_t table) { return "startxref\n" + to_string(table) + "\n%%EOF\n"; }
+
+// Lists what is not packed in a table too, beside the stream that lists all.
+std::string MakeHybrid(const std::string& bytes) {
+  const LastSection last = FindLastSection(bytes);
+  std::map<int, size_t> offsets = {{0, 0}};
+  static const std::regex kObject(R"(\n(\d+) 0 obj\b)");
+  for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), kObject);
+       it != std::sregex_iterator(); ++it) {
+    offsets[std::stoi((*it)[1])] = it->position() + 1;
+  }
+  std::string file = bytes.substr(0, bytes.rfind("startxref"));
+  const size_t table = file.size();
+  file += Table(offsets) + "trailer\n<< /Size " + to_string(last.size) + last.entries +
+          " /XRefStm " + to_string(last.offset) + " >>\n";
+  return file + EndOfFile(table);
+}
+
+std::string UpdateElsewhere(std::string file) {
+  const LastSection last = FindLastSection(file);
+  const size_t info = file.size();
+  file += to_string(last.size) + " 0 obj\n<< /Producer (another program) >>\nendobj\n";
+  const size_t table = file.size();
+  std::string entries = std::regex_replace(last.entries, std::regex(R"( /Info \d+ \d+ R)"), "");
+  file += Table({{last.size, info}}) + "trailer\n<< /Size " + to_string(last.size + 1) + entries +
+          " /Info " + to_string(last.size) + " 0 R /Prev " + to_string(last.offset) + " >>\n";
+  return file + EndOfFile(table);
 }
 
 }  // namespace
@@ -251,9 +320,21 @@ TestPdf& TestPdf::Linearize() {
   return *this;
 }
 
+TestPdf& TestPdf::Hybrid() {
+  isHybrid_ = true;
+  return CompressObjects();
+}
+
+TestPdf& TestPdf::UpdatedElsewhere() {
+  isUpdatedElsewhere_ = true;
+  return *this;
+}
+
 std::string TestPdf::Bytes() const {
-  const std::string bytes = TestPdf(*this).Serialize();
-  return qpdfOptions_.empty() ? bytes : RewriteWithQpdf(bytes, qpdfOptions_);
+  std::string bytes = TestPdf(*this).Serialize();
+  if (!qpdfOptions_.empty()) bytes = RewriteWithQpdf(bytes, qpdfOptions_);
+  if (isHybrid_) bytes = MakeHybrid(bytes);
+  return isUpdatedElsewhere_ ? UpdateElsewhere(bytes) : bytes;
 }
 
 std::filesystem::path TestPdf::Write(const std::filesystem::path& path) const {

@@ -65,6 +65,12 @@ class TestPdf {
   TestPdf& Encrypt(const std::string& userPassword = "", bool mayModify = true);
   TestPdf& CompressObjects();  // Into object streams, with a cross-reference stream.
   TestPdf& Linearize();
+  // Compresses objects and lists the others in a table whose trailer names the cross-reference
+  // stream by XRefStm, as some word processors write.
+  TestPdf& Hybrid();
+  // Appends an update with a table, as another program's save may, that gives the document new
+  // information: a Producer of "another program".
+  TestPdf& UpdatedElsewhere();
 
   std::string Bytes() const;
   // Makes the folders on the way, and answers the path.
@@ -103,6 +109,8 @@ class TestPdf {
   std::string catalog_;
   std::optional<std::string> id_;  // Empty for none.
   std::string qpdfOptions_;
+  bool isHybrid_ = false;
+  bool isUpdatedElsewhere_ = false;
 };
 
 }  // namespace harness

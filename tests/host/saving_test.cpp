@@ -46,6 +46,19 @@ class SavingTest : public PdfTest {
   static bool IsSound(const fs::path& file) {
     return std::system(("qpdf --check '" + file.string() + "' >/dev/null").c_str()) == 0;
   }
+
+  // Whether the newest section of the file's cross-reference is a table, not a stream.
+  static bool EndsInTable(const std::string& bytes) {
+    const size_t keyword = bytes.rfind("startxref");
+    const size_t offset = std::stoul(bytes.substr(keyword + std::string_view("startxref").size()));
+    return bytes.compare(offset, 4, "xref") == 0;
+  }
+
+  // An update follows the form of the section before it, and holds no packed objects.
+  static void ExpectAppendedInForm(const std::string& before, const std::string& after) {
+    EXPECT_EQ(EndsInTable(after), EndsInTable(before));
+    EXPECT_THAT(after.substr(before.size()), testing::Not(testing::HasSubstr("XRefStm")));
+  }
 };
 
 TEST_F(SavingTest, EveryKindOfFileStaysSoundThroughSeveralSaves) {
@@ -57,6 +70,8 @@ TEST_F(SavingTest, EveryKindOfFileStaysSoundThroughSeveralSaves) {
       {"both", TestPdf({"one", "two"}).Linearize().CompressObjects()},
       {"encrypted", TestPdf({"one", "two"}).Encrypt()},
       {"all", TestPdf({"one", "two"}).Encrypt().Linearize().CompressObjects()},
+      {"hybrid", TestPdf({"one", "two"}).Hybrid()},
+      {"table after stream", TestPdf({"one", "two"}).CompressObjects().UpdatedElsewhere()},
   };
   host::SetWillSaveHandler(StampWithId, kZamWillSaveHandlerVersion, nullptr);
   for (const auto& [name, pdf] : cases) {
@@ -76,6 +91,7 @@ TEST_F(SavingTest, EveryKindOfFileStaysSoundThroughSeveralSaves) {
 
       EXPECT_TRUE(IsSound(file));
       EXPECT_EQ(ReadFile(file).starts_with(before), flags == kSaveIncremental);
+      if (flags == kSaveIncremental) ExpectAppendedInForm(before, ReadFile(file));
       EXPECT_EQ(host::DocumentFlags(document) & ~kDocIsLinearized, 0U);
       EXPECT_EQ(host::FileSize(host::FileOfDocument(document)), fs::file_size(file));
       EXPECT_NE(IdOf(document), oldId);
@@ -97,6 +113,7 @@ TEST_F(SavingTest, CollectingGarbageKeepsTheFirstRevisionAndOneUpdate) {
       {"linearized", TestPdf({"one", "two"}).Linearize()},
       {"encrypted", TestPdf({"one", "two"}).Encrypt()},
       {"all", TestPdf({"one", "two"}).Encrypt().Linearize().CompressObjects()},
+      {"hybrid", TestPdf({"one", "two"}).Hybrid()},
   };
   host::SetWillSaveHandler(StampWithId, kZamWillSaveHandlerVersion, nullptr);
   for (const auto& [name, pdf] : cases) {
@@ -118,6 +135,7 @@ TEST_F(SavingTest, CollectingGarbageKeepsTheFirstRevisionAndOneUpdate) {
       const std::string saved = ReadFile(file);
       EXPECT_TRUE(IsSound(file));
       EXPECT_TRUE(saved.starts_with(original));
+      ExpectAppendedInForm(original, saved);
       EXPECT_LT(saved.size(), original.size() + kDataSize * 3 / 2);
       EXPECT_EQ(StringIn(Entry(root, {"Stamp"})), IdOf(document));
       EXPECT_EQ(ReadAll(host::OpenObjectStream(Entry(root, {"Data"}), kZamStreamDecoded)), data);

@@ -66,20 +66,24 @@ TEST_F(EmbeddingJobTest, AppendsAValidIndexAndReportsEachStage) {
 }
 
 // Each update must leave one index in the file, not the old ones beside it, and keep the file's
-// own bytes, object streams and all, as they were.
+// first revision, object streams and all, as it was; the first index keeps the whole file.
 TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
   // What the index's stamps and compression may change from one update to the next.
   constexpr size_t kSlack = 200;
+  constexpr int kUpdates = 2;
   manager_.SetSilent(true);
-  for (const TestPdf& pdf : {Sample(), Sample().CompressObjects()}) {
+  for (const TestPdf& pdf : {Sample(), Sample().CompressObjects(), Sample().Hybrid(),
+                             Sample().CompressObjects().UpdatedElsewhere()}) {
     original_ = ReadFile(pdf.Write(pdf_));
+    const std::string firstRevision = original_.substr(0, original_.find("%%EOF\n") + 6);
     ASSERT_EQ(Embed(pdf_), kProgressEnded);
     const size_t embeddedOnce = ReadFile(pdf_).size();
-    for (int update = 1; update <= 2; ++update) {
+    EXPECT_TRUE(ReadFile(pdf_).starts_with(original_));
+    for (int update = 1; update <= kUpdates; ++update) {
       SCOPED_TRACE(update);
       ASSERT_EQ(Embed(pdf_), kProgressEnded);
       const std::string updated = ReadFile(pdf_);
-      EXPECT_TRUE(updated.starts_with(original_));
+      EXPECT_TRUE(updated.starts_with(firstRevision));
       EXPECT_LT(updated.size(), embeddedOnce + kSlack);
       EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
       EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
@@ -88,7 +92,7 @@ TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
     // Removing the index leaves the file about as it was before it had one.
     ASSERT_TRUE(manager_.RemoveIndexFromPDF(HostPath(pdf_)));
     const std::string removed = ReadFile(pdf_);
-    EXPECT_TRUE(removed.starts_with(original_));
+    EXPECT_TRUE(removed.starts_with(firstRevision));
     EXPECT_LT(removed.size(), original_.size() + (embeddedOnce - original_.size()) / 2);
     EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
     EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kNone);

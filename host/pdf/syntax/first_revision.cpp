@@ -9,10 +9,13 @@ namespace plenavo {
 namespace {
 
 constexpr std::string_view kTableStart = "startxref";
+constexpr std::string_view kTableKeyword = "xref";
 constexpr std::string_view kEndOfFile = "%%EOF";
 constexpr size_t kReadSize = 1 << 16;
 // Enough for the table's offset and the end-of-file line after the keyword.
 constexpr size_t kTailSize = 64;
+// Enough for the white space that may come before a section's first keyword.
+constexpr size_t kSectionStartSize = 64;
 
 int64_t PreviousTable(pdf_document* document, int section) {
   pdf_obj* const trailer = document->xref_sections[section].trailer;
@@ -81,6 +84,13 @@ std::optional<FirstRevision> FindFirstRevision(pdf_document* document, HXFileRec
     if (PreviousTable(document, section) < end) return std::nullopt;
   }
   return FirstRevision{end, table, newest};
+}
+
+bool IsStreamSection(HXFileRec& source, int64_t offset) {
+  std::array<char, kSectionStartSize> start;
+  std::string_view bytes(start.data(), source.ReadAt(offset, start));
+  SkipSpace(bytes);
+  return !bytes.starts_with(kTableKeyword);
 }
 
 bool IsLaterThan(const FirstRevision& first, pdf_document* document, int number) {

@@ -18,6 +18,9 @@ struct FirstRevision {
 // Nothing for a file of one revision, or where the first one does not end as its tables say.
 std::optional<FirstRevision> FindFirstRevision(pdf_document* document, HXFileRec& source);
 
+// Whether the section of the cross-reference that begins at `offset` is a stream, not a table.
+bool IsStreamSection(HXFileRec& source, int64_t offset);
+
 // Whether the object's current version comes from a revision after the first.
 bool IsLaterThan(const FirstRevision& first, pdf_document* document, int number);
 

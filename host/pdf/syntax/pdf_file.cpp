@@ -40,27 +40,58 @@ MuOwned<fz_buffer, fz_drop_buffer> NewBuffer(std::string_view data) {
   return MuOwned<fz_buffer, fz_drop_buffer>(Mu(fz_new_buffer_from_copied_data, bytes, data.size()));
 }
 
-// The bytes of the source that an update is written after, and the last table among them.
+// The bytes of the source that an update is written after, and the last section of the
+// cross-reference among them, whose form an update takes: readers of a file that ends in a table
+// may know no streams, and an update of one that ends in a stream would change its form.
 struct Base {
   int64_t size;
   int64_t lastTable;
+  bool endsInStream;
 };
 
-Base WholeSource(const pdf_document* document) {
-  return {document->file_size, document->startxref};
+// What MuPDF takes the source to be while it writes. It would go on as if the output had taken
+// the source's place, which it may never do, so these are put back after each write.
+struct SourceFields {
+  static SourceFields Of(const pdf_document* document) {
+    return {document->file_size, document->startxref, document->has_xref_streams,
+            document->has_old_style_xrefs};
+  }
+  void SetIn(pdf_document* document) const {
+    document->file_size = size;
+    document->startxref = lastTable;
+    document->has_xref_streams = hasStreams;
+    document->has_old_style_xrefs = hasTables;
+  }
+
+  int64_t size;
+  int64_t lastTable;
+  int hasStreams;  // MuPDF writes an update as a stream when this is set.
+  int hasTables;
+};
+
+// Without a source, to write the file anew, the form is MuPDF's choice.
+Base WholeSource(const pdf_document* document, HXFileRec* source) {
+  if (!source) return {document->file_size, document->startxref, document->has_xref_streams != 0};
+  return {document->file_size, document->startxref, IsStreamSection(*source, document->startxref)};
 }
+
+// A table of a hybrid file names by XRefStm the stream that lists the objects it packs. MuPDF
+// copies the document's trailer into what it writes, which packs nothing, and readers would take
+// the stream's entries to be those of the new section.
+constexpr char kTablesStream[] = "XRefStm";
 
 void Write(pdf_document* document, pdf_write_options options, OutputState output, Base base) {
   options.do_encrypt = PDF_ENCRYPT_KEEP;
   options.dont_regenerate_id = 1;
   const OwnedMuOutput out = OutputToSink(output);
-  // MuPDF would go on as if the output had taken the source's place, which it may never do.
-  const Base source = WholeSource(document);
-  document->file_size = base.size;
-  document->startxref = base.lastTable;
+  const SourceFields source = SourceFields::Of(document);
+  SourceFields{base.size, base.lastTable, base.endsInStream, source.hasTables}.SetIn(document);
+  const PdfObject trailer = PdfObject::Share(Mu(pdf_trailer, document));
+  const PdfObject tablesStream = trailer[kTablesStream];
+  trailer.Remove(kTablesStream);
   const auto error = Try([&] { Mu(pdf_write_document, document, out.get(), &options); });
-  document->file_size = source.size;
-  document->startxref = source.lastTable;
+  if (tablesStream) trailer.Put(kTablesStream, tablesStream);
+  source.SetIn(document);
   if (error) Raise(error->code, error->what());
   Mu(fz_close_output, out.get());
   // MuPDF takes a failed read for the end of the data, which would be lost without a word.
@@ -134,7 +165,7 @@ void PdfFile::ReplaceStream(const PdfObject& stream, std::string_view data) cons
 }
 
 void PdfFile::WriteUpdated(const Sink& sink) const {
-  Write(get(), {.do_incremental = 1}, {sink, 0}, WholeSource(get()));
+  Write(get(), {.do_incremental = 1}, {sink, 0}, WholeSource(get(), source_.get()));
 }
 
 bool PdfFile::WriteOnFirstRevision(const Sink& sink) const {
@@ -146,7 +177,8 @@ bool PdfFile::WriteOnFirstRevision(const Sink& sink) const {
   std::vector<int> freed;
   const auto error = Try([&] {
     FreeWhileWriting(get(), used, *first, freed);
-    Write(get(), {.do_incremental = 1}, {sink, 0}, {first->end, first->table});
+    Write(get(), {.do_incremental = 1}, {sink, 0},
+          {first->end, first->table, IsStreamSection(*source_, first->table)});
   });
   RestoreFreed(get(), freed);
   if (error) Raise(error->code, error->what());
@@ -162,7 +194,7 @@ void PdfFile::WriteWhole(const Sink& sink, std::string_view header) const {
     sink(bytes.substr(skipped));
   };
   sink(header);
-  Write(get(), {.do_garbage = 1}, {afterHeader, shift}, WholeSource(get()));
+  Write(get(), {.do_garbage = 1}, {afterHeader, shift}, WholeSource(get(), nullptr));
 }
 
 }  // namespace plenavo
