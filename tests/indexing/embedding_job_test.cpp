@@ -70,7 +70,8 @@ TEST_F(EmbeddingJobTest, AppendsAValidIndexAndReportsEachStage) {
 TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
   // What the index's stamps and compression may change from one update to the next.
   constexpr size_t kSlack = 200;
-  constexpr int kUpdates = 2;
+  constexpr size_t kFewDozen = 48;
+  constexpr int kUpdates = 10;
   manager_.SetSilent(true);
   for (const TestPdf& pdf : {Sample(), Sample().CompressObjects(), Sample().Hybrid(),
                              Sample().CompressObjects().UpdatedElsewhere()}) {
@@ -79,12 +80,15 @@ TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
     ASSERT_EQ(Embed(pdf_), kProgressEnded);
     const size_t embeddedOnce = ReadFile(pdf_).size();
     EXPECT_TRUE(ReadFile(pdf_).starts_with(original_));
+    size_t updatedOnce = 0;
     for (int update = 1; update <= kUpdates; ++update) {
       SCOPED_TRACE(update);
       ASSERT_EQ(Embed(pdf_), kProgressEnded);
       const std::string updated = ReadFile(pdf_);
+      if (update == 1) updatedOnce = updated.size();
       EXPECT_TRUE(updated.starts_with(firstRevision));
       EXPECT_LT(updated.size(), embeddedOnce + kSlack);
+      EXPECT_LT(updated.size(), updatedOnce + kFewDozen);
       EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
       EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
       EXPECT_THAT(IndexReader(Extract(pdf_)).Positions("TO:gamma", 2), ElementsAre(3));

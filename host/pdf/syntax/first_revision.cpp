@@ -65,6 +65,19 @@ int64_t RevisionEnd(HXFileRec& source, int64_t lastTable, int64_t table) {
   return EndOfLine(afterKeyword + (rest.data() - tail.data()), rest);
 }
 
+// Whether one of the sections from `from` up to `to` (exclusive, the newest first) lists the
+// object, in use or free.
+bool HasEntry(pdf_document* document, int number, int from, int to) {
+  for (int section = from; section < to; ++section) {
+    const pdf_xref& xref = document->xref_sections[section];
+    for (const pdf_xref_subsec* part = xref.subsec; part; part = part->next) {
+      const bool holds = number >= part->start && number < part->start + part->len;
+      if (holds && part->table[number - part->start].type != 0) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<FirstRevision> FindFirstRevision(pdf_document* document, HXFileRec& source) {
@@ -94,14 +107,11 @@ bool IsStreamSection(HXFileRec& source, int64_t offset) {
 }
 
 bool IsLaterThan(const FirstRevision& first, pdf_document* document, int number) {
-  for (int section = 0; section < first.newestSection; ++section) {
-    const pdf_xref& xref = document->xref_sections[section];
-    for (const pdf_xref_subsec* part = xref.subsec; part; part = part->next) {
-      const bool holds = number >= part->start && number < part->start + part->len;
-      if (holds && part->table[number - part->start].type != 0) return true;
-    }
-  }
-  return false;
+  return HasEntry(document, number, 0, first.newestSection);
+}
+
+bool IsInFirstRevision(const FirstRevision& first, pdf_document* document, int number) {
+  return HasEntry(document, number, first.newestSection, document->num_xref_sections);
 }
 
 }  // namespace plenavo

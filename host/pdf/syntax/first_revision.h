@@ -23,5 +23,7 @@ bool IsStreamSection(HXFileRec& source, int64_t offset);
 
 // Whether the object's current version comes from a revision after the first.
 bool IsLaterThan(const FirstRevision& first, pdf_document* document, int number);
+// Whether the first revision lists the object, in use or free.
+bool IsInFirstRevision(const FirstRevision& first, pdf_document* document, int number);
 
 }  // namespace plenavo

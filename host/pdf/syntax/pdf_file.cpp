@@ -127,16 +127,22 @@ void MoveIntoUpdate(pdf_document* document, const std::vector<bool>& used,
   }
 }
 
-// Frees in the update the numbers that only later revisions used and nothing uses now, so that
-// neither their first version nor the table's size misleads a reader. Adds them to `freed`, to be
-// restored once the update is written: the document itself must keep all that it holds.
+// Frees in the update the numbers that the first revision lists and that only later revisions
+// changed, while nothing uses them now, so that their first version does not show through. Adds
+// them to `freed`, to be restored once the update is written: the document itself must keep all
+// that it holds. A number that only later revisions used is left out of the update instead, and so
+// disappears from the file along with them: listed as free, each would stay in every later update,
+// and the file would grow by them at each one. Only the highest number is listed all the same, for
+// readers check the table's size against it.
 void FreeWhileWriting(pdf_document* document, const std::vector<bool>& used,
                       const FirstRevision& first, std::vector<int>& freed) {
-  for (int number = 1; number < std::ssize(used); ++number) {
+  const int highest = static_cast<int>(std::ssize(used)) - 1;
+  for (int number = 1; number <= highest; ++number) {
     if (used[number] || Mu(pdf_xref_is_incremental, document, number) ||
         !IsLaterThan(first, document, number)) {
       continue;
     }
+    if (number != highest && !IsInFirstRevision(first, document, number)) continue;
     *Mu(pdf_get_incremental_xref_entry, document, number) = {.type = 'f'};
     freed.push_back(number);
   }
