@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "host/core/errors.h"
@@ -39,19 +41,35 @@ class Draft {
 
   int File() const { return file_.Get(); }
 
-  void Become(const fs::path& target) {
+  void Become(const fs::path& target, const OldFileCheck& check) {
     Check(fsync(File()));
     if (!isNamed_) {
       const std::string self = "/proc/self/fd/" + std::to_string(File());
       Check(linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name_.c_str(), AT_SYMLINK_FOLLOW));
       isNamed_ = true;
     }
-    Check(rename(name_.c_str(), target.c_str()));
-    isNamed_ = false;
+    if (check) check(target);
+    if (!check || !Exchange(target)) {
+      Check(rename(name_.c_str(), target.c_str()));
+      isNamed_ = false;
+      return;
+    }
+    // The draft's name now holds the file that was replaced.
+    if (const std::optional<HostError> error = Try([&] { check(name_); })) {
+      // Where even that fails, the other program's version stays beside the file, under the name.
+      if (!Exchange(target)) isNamed_ = false;
+      Raise(error->code, error->what());
+    }
   }
 
  private:
   static constexpr mode_t kMode = S_IRUSR | S_IWUSR;
+
+  // Swaps the draft and the target at once, so that nothing can come between a last look at the
+  // old file and its replacement. False where the file system cannot, or the target is gone.
+  bool Exchange(const fs::path& target) const {
+    return renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+  }
 
   fs::path name_;
   Descriptor file_;
@@ -70,14 +88,15 @@ void InheritAccess(int file, const fs::path& old) {
 
 }  // namespace
 
-void ReplaceFile(const fs::path& path, const std::function<void(int file)>& write) {
+void ReplaceFile(const fs::path& path, const std::function<void(int file)>& write,
+                 const OldFileCheck& check) {
   std::error_code error;
   const fs::path target = fs::weakly_canonical(path, error);
   if (error) RaiseFileError(error.value());
   Draft draft(target.parent_path());
   write(draft.File());
   InheritAccess(draft.File(), target);
-  draft.Become(target);
+  draft.Become(target, check);
 }
 
 void WriteAll(int file, std::string_view bytes) {

@@ -13,6 +13,7 @@ namespace plenavo {
 namespace {
 
 constexpr size_t kIdSize = 16;
+constexpr char kChangedElsewhere[] = "changed by another program";
 
 struct WillSaveHandler {
   ZamWillSaveProc procedure = nullptr;
@@ -26,7 +27,7 @@ void CheckSavable(const Document& document) {
     if (!FindOpenDocument(path->Carrier())) Raise(kErrorGeneral, "its document is not open");
     return;
   }
-  if (!document.IsFileUnchanged()) Raise(kErrorGeneral, "changed by another program");
+  if (!document.IsFileUnchanged()) Raise(kErrorGeneral, kChangedElsewhere);
   if (const HXError error = document.File().Source()->CheckWritable()) {
     Raise(error, "the file cannot be written");
   }
@@ -100,9 +101,16 @@ void Write(const Document& document, uint32_t flags) {
     WriteContents(document, flags, [&](std::string_view bytes) { contents += bytes; });
     return StoreInCarrier(*path, contents);
   }
-  ReplaceFile(*document.FilePath()->Local(), [&](int file) {
-    WriteContents(document, flags, [file](std::string_view bytes) { WriteAll(file, bytes); });
-  });
+  // Writing a large file takes long enough for another program to change it meanwhile.
+  const auto checkOld = [&](const std::filesystem::path& old) {
+    if (!document.HoldsWhatWasRead(old)) Raise(kErrorGeneral, kChangedElsewhere);
+  };
+  ReplaceFile(
+      *document.FilePath()->Local(),
+      [&](int file) {
+        WriteContents(document, flags, [file](std::string_view bytes) { WriteAll(file, bytes); });
+      },
+      checkOld);
 }
 
 void Save(PDDoc handle, uint32_t flags) {

@@ -119,6 +119,36 @@ TEST_F(HostFiles, ReplacingKeepsModeAndLinksOrChangesNothing) {
   EXPECT_THAT(ListTree(PathOf("docs")), ElementsAre("file", "link"));
 }
 
+// Another program may change the file while the new one is written, and even after a last look.
+TEST_F(HostFiles, ReplacingKeepsAChangeThatAnotherProgramMadeMeanwhile) {
+  const auto theirChange = [this] { WriteFile("docs/file", "old, theirs"); };
+  for (const bool afterTheLastLook : {false, true}) {
+    SCOPED_TRACE(afterTheLastLook);
+    const fs::path file = WriteFile("docs/file", "old");
+    int looks = 0;
+    const auto check = [&](const fs::path& old) {
+      const bool isBeforeReplacing = ++looks == 1;
+      if (isBeforeReplacing && !afterTheLastLook) theirChange();
+      if (ReadFile(old) != "old") Raise(kErrorGeneral, "changed");
+      if (isBeforeReplacing && afterTheLastLook) theirChange();
+    };
+    const auto error = Try([&] {
+      ReplaceFile(
+          file, [](int draft) { WriteAll(draft, "new"); }, check);
+    });
+    ASSERT_TRUE(error);
+    EXPECT_STREQ(error->what(), "changed");
+    EXPECT_EQ(looks, afterTheLastLook ? 2 : 1);
+    EXPECT_EQ(ReadFile(file), "old, theirs");
+    EXPECT_THAT(ListTree(PathOf("docs")), ElementsAre("file"));
+  }
+  ReplaceFile(
+      PathOf("docs/file"), [](int draft) { WriteAll(draft, "new"); },
+      [](const fs::path& old) { EXPECT_EQ(ReadFile(old), "old, theirs"); });
+  EXPECT_EQ(ReadFile(PathOf("docs/file")), "new");
+  EXPECT_THAT(ListTree(PathOf("docs")), ElementsAre("file"));
+}
+
 TEST_F(HostFiles, TheTemporaryFolderIsPrivateAndGoesWithTheHost) {
   EXPECT_EQ(fs::status(TemporaryFolder()).permissions(), fs::perms::owner_all);
   WriteFile((TemporaryFolder() / "deep/left-over").string(), "");

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 #include <random>
 
 #include "host/api/notifications.h"
@@ -225,6 +226,22 @@ TEST_F(SavingTest, AnotherProgramsChangeIsNotOverwritten) {
   const PDDoc document = Open(file);
   fs::rename(TestPdf({"theirs"}).Write(PathOf("b.pdf")), file);
   EXPECT_EQ(Refusal([&] { host::SaveDocument(document, 0); }), "changed by another program");
+}
+
+// The new file takes a while to write, and another program may append to the old one meanwhile.
+TEST_F(SavingTest, AChangeWhileTheFileIsWrittenIsKept) {
+  static fs::path file;
+  file = TestPdf({"one"}).Write(PathOf("folder/a.pdf"));
+  const PDDoc document = Open(file);
+  const auto appendTheirs = [](ZamDoc, int16_t, void*) {
+    std::ofstream(file, std::ios::app) << "% theirs\n";
+  };
+  host::SetWillSaveHandler(appendTheirs, kZamWillSaveHandlerVersion, nullptr);
+  PutString(RootOf(document), "Note", "ours");
+  EXPECT_EQ(Refusal([&] { host::SaveDocument(document, kSaveIncremental); }),
+            "changed by another program");
+  EXPECT_TRUE(ReadFile(file).ends_with("% theirs\n"));
+  EXPECT_THAT(harness::ListTree(PathOf("folder")), testing::ElementsAre("a.pdf"));
 }
 
 TEST_F(SavingTest, AnAttachedDocumentIsSavedIntoItsCarrier) {

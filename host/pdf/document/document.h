@@ -24,6 +24,11 @@ struct PDDocRec {
   // Whether it is as it was opened, and whether its local file still is.
   bool IsUntouched() const { return objects_.revision == 0 && addedFlags_ == 0; }
   bool IsFileUnchanged() const { return stamp_ && stamp_ == plenavo::StampOf(*FilePath()); }
+  // Whether that file, wherever it is now, still holds what was read.
+  bool HoldsWhatWasRead(const std::filesystem::path& file) const {
+    const std::optional<plenavo::FileStamp> stamp = plenavo::StampOf(file);
+    return stamp_ && stamp && plenavo::HasSameContents(*stamp_, *stamp);
+  }
 
   // Both are valid until the document's objects change.
   plenavo::PageReader& Pages();
