@@ -107,16 +107,17 @@ std::string Table(const std::map<int, size_t>& offsets) {
     auto end = std::next(run);
     while (end != offsets.end() && end->first == std::prev(end)->first + 1) ++end;
     table += to_string(run->first) + " " + to_string(std::distance(run, end)) + "\n";
-    for (; run != end; ++run)
+    for (; run != end; ++run) {
       table += Offset(run->second) + (run->first ? " 00000 n \n" : " 65535 f \n");
+    }
   }
   return table;
 }
 
 struct LastSection {
   size_t offset;
-  int size;             // Of the whole table.
-  std::string entries;  // Of the trailer, which a new section repeats.
+  int size;             // The trailer's Size.
+  std::string entries;  // Those of the trailer that a new section repeats.
 };
 
 LastSection FindLastSection(const std::string& bytes) {
@@ -443,8 +444,7 @@ std::string TestPdf::Serialize() {
   const std::string size = to_string(objects_.size() + 1);
   std::string table = "xref\n0 " + size + "\n0000000000 65535 f \n";
   for (size_t i = 0; i < objects_.size(); ++i) {
-    const std::string offset = to_string(file.size());
-    table += std::string(10 - offset.size(), '0') + offset + " 00000 n \n";
+    table += Offset(file.size()) + " 00000 n \n";
     file += to_string(i + 1) + " 0 obj\n" + objects_[i] + "\nendobj\n";
   }
 
