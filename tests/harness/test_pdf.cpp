@@ -455,4 +455,8 @@ std::string TestPdf::Serialize() {
          to_string(file.size()) + "\n%%EOF\n";
 }
 
+bool EndsInTable(const std::string& pdf) {
+  return pdf.compare(FindLastSection(pdf).offset, 4, "xref") == 0;
+}
+
 }  // namespace harness

@@ -113,4 +113,7 @@ class TestPdf {
   bool isUpdatedElsewhere_ = false;
 };
 
+// Whether the newest section of a PDF's cross-reference is a table, not a stream.
+bool EndsInTable(const std::string& pdf);
+
 }  // namespace harness

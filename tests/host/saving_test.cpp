@@ -48,16 +48,9 @@ class SavingTest : public PdfTest {
     return std::system(("qpdf --check '" + file.string() + "' >/dev/null").c_str()) == 0;
   }
 
-  // Whether the newest section of the file's cross-reference is a table, not a stream.
-  static bool EndsInTable(const std::string& bytes) {
-    const size_t keyword = bytes.rfind("startxref");
-    const size_t offset = std::stoul(bytes.substr(keyword + std::string_view("startxref").size()));
-    return bytes.compare(offset, 4, "xref") == 0;
-  }
-
   // An update follows the form of the section before it, and holds no packed objects.
   static void ExpectAppendedInForm(const std::string& before, const std::string& after) {
-    EXPECT_EQ(EndsInTable(after), EndsInTable(before));
+    EXPECT_EQ(harness::EndsInTable(after), harness::EndsInTable(before));
     EXPECT_THAT(after.substr(before.size()), testing::Not(testing::HasSubstr("XRefStm")));
   }
 };

@@ -73,10 +73,17 @@ TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
   constexpr size_t kFewDozen = 48;
   constexpr int kUpdates = 10;
   manager_.SetSilent(true);
-  for (const TestPdf& pdf : {Sample(), Sample().CompressObjects(), Sample().Hybrid(),
-                             Sample().CompressObjects().UpdatedElsewhere()}) {
+  const TestPdf compressed = Sample().CompressObjects();
+  // Each file beside the revision that it was made with.
+  const std::pair<TestPdf, TestPdf> cases[] = {
+      {Sample(), Sample()},
+      {compressed, compressed},
+      {Sample().Hybrid(), Sample().Hybrid()},
+      {TestPdf(compressed).UpdatedElsewhere(), compressed}};
+  for (const auto& [pdf, made] : cases) {
     original_ = ReadFile(pdf.Write(pdf_));
-    const std::string firstRevision = original_.substr(0, original_.find("%%EOF\n") + 6);
+    const std::string firstRevision = made.Bytes();
+    ASSERT_TRUE(original_.starts_with(firstRevision));
     ASSERT_EQ(Embed(pdf_), kProgressEnded);
     const size_t embeddedOnce = ReadFile(pdf_).size();
     EXPECT_TRUE(ReadFile(pdf_).starts_with(original_));
@@ -87,6 +94,7 @@ TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
       const std::string updated = ReadFile(pdf_);
       if (update == 1) updatedOnce = updated.size();
       EXPECT_TRUE(updated.starts_with(firstRevision));
+      EXPECT_EQ(harness::EndsInTable(updated), harness::EndsInTable(firstRevision));
       EXPECT_LT(updated.size(), embeddedOnce + kSlack);
       EXPECT_LT(updated.size(), updatedOnce + kFewDozen);
       EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
