@@ -54,9 +54,10 @@ class Draft {
       isNamed_ = false;
       return;
     }
-    // The draft's name now holds the file that was replaced.
+    // The draft's name now holds the file that was replaced, which goes with it unless it changed.
     if (const std::optional<HostError> error = Try([&] { check(name_); })) {
-      // Where even that fails, the other program's version stays beside the file, under the name.
+      // Where putting it back fails, the other program's version stays beside the file, under the
+      // draft's name.
       if (!Exchange(target)) isNamed_ = false;
       Raise(error->code, error->what());
     }
