@@ -52,6 +52,7 @@ enum {
   kIxBadKeyLength = -45,
   kIxFileInUse = -44,
   kIxHitNotFound = -43,
+  kIxFileIsLink = -39,
   kIxNoRecordData = -38,
   kIxGeneralError = -37,
   kIxCompressionError = -35,
@@ -216,6 +217,8 @@ void ixCreateIndex(IndexManagerT* manager, const char* path, uint32_t indexType,
 // Opens an index for update, or read-only if its file cannot be written.
 void ixOpenIndex(IndexManagerT* manager, const char* path, int32_t* status);
 void ixOpenIndexReadOnly(IndexManagerT* manager, const char* path, int32_t* status);
+// Opens read-only too, but refuses with kIxFileIsLink a path that ends in a symbolic link.
+void ixOpenIndexNoFollow(IndexManagerT* manager, const char* path, int32_t* status);
 void ixReloadIndex(IndexManagerT* manager, int32_t* status);
 // Saves the deletions and ends the retrieval session. The manager can then open another index.
 void ixCloseIndex(IndexManagerT* manager, int32_t* status);

@@ -23,10 +23,22 @@ IndexManager NewIndexManager() {
 
 std::optional<RetrievalSession> RetrievalSession::Open(const std::string& path,
                                                        const std::string& dataFolder) {
+  int32_t status = kIxOk;
+  return Open(ixOpenIndex, path, dataFolder, status);
+}
+
+std::optional<RetrievalSession> RetrievalSession::OpenNoFollow(const std::string& path,
+                                                               int32_t& status) {
+  return Open(ixOpenIndexNoFollow, path, {}, status);
+}
+
+std::optional<RetrievalSession> RetrievalSession::Open(OpenCall open, const std::string& path,
+                                                       const std::string& dataFolder,
+                                                       int32_t& status) {
+  status = kIxOutOfMemory;
   IndexManager manager = NewIndexManager();
   if (!manager) return std::nullopt;
-  int32_t status = kIxOk;
-  ixOpenIndex(manager.get(), path.c_str(), &status);
+  open(manager.get(), path.c_str(), &status);
   if (status < 0) return std::nullopt;
 
   if (!dataFolder.empty()) {
@@ -34,7 +46,8 @@ std::optional<RetrievalSession> RetrievalSession::Open(const std::string& path,
   }
   if (status >= 0) ixStartRetrievalSession(manager.get(), &status);
   if (status >= 0) return RetrievalSession(std::move(manager));
-  ixCloseIndex(manager.get(), &status);
+  int32_t ignored = kIxOk;
+  ixCloseIndex(manager.get(), &ignored);
   return std::nullopt;
 }
 

@@ -36,6 +36,8 @@ class RetrievalSession {
   // `dataFolder` ends in a slash; it is empty for an index that is a single file.
   static std::optional<RetrievalSession> Open(const std::string& path,
                                               const std::string& dataFolder = {});
+  // A single file, opened read-only and never through a symbolic link. `status` tells why not.
+  static std::optional<RetrievalSession> OpenNoFollow(const std::string& path, int32_t& status);
 
   RetrievalSession(RetrievalSession&&) = default;
   RetrievalSession& operator=(RetrievalSession&& other) noexcept;
@@ -50,7 +52,11 @@ class RetrievalSession {
   bool Close();
 
  private:
+  using OpenCall = void (*)(IndexManagerT*, const char*, int32_t*);
+
   explicit RetrievalSession(IndexManager manager) : manager_(std::move(manager)) {}
+  static std::optional<RetrievalSession> Open(OpenCall open, const std::string& path,
+                                              const std::string& dataFolder, int32_t& status);
 
   IndexManager manager_;
 };

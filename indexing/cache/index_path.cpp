@@ -41,8 +41,10 @@ bool miHXPNHasModificationID(const CHXPathName& path) {
   return doc && miPDDocHasModificationID(doc.get());
 }
 
-void SearchDeleteThisBGIndex(const std::string& path) {
-  Guarded([&] { CHXPathName(path.c_str(), false).rmFile(); });
+bool SearchDeleteThisBGIndex(const std::string& path) {
+  bool isRemoved = false;
+  Guarded([&] { isRemoved = CHXPathName(path.c_str(), false).rmFile(); });
+  return isRemoved;
 }
 
 }  // namespace quelvix

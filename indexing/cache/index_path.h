@@ -31,7 +31,8 @@ bool miPDDocHasModificationID(PDDoc doc);
 CachedIndex miHXPNGetIndexPath(const CHXPathName& path);
 bool miHXPNHasModificationID(const CHXPathName& path);
 
-// Deletes the cache file at a CachedIndex's path. Host errors are swallowed.
-void SearchDeleteThisBGIndex(const std::string& path);
+// Deletes the cache file at a CachedIndex's path, or the link that has its name. Host errors are
+// swallowed: the answer is whether it went.
+bool SearchDeleteThisBGIndex(const std::string& path);
 
 }  // namespace quelvix

@@ -26,8 +26,12 @@ constexpr size_t kMaxPathBytes = 1024;
 constexpr bool kEmbeddedIndexHasFileNames = true;
 constexpr bool kCachedIndexHasFileNames = false;
 
-void SearchAttachment(const CHXPathName& attachment, SearchQueryKey key) {
-  CDocumentQuerySession(attachment, key).ProcessJob();
+void SearchDocument(const DocumentSource& source, SearchQueryKey key) {
+  if (source.viewerDoc) {
+    CDocumentQuerySession(source.viewerDoc, key).ProcessJob();
+  } else {
+    CDocumentQuerySession(source.path, key, source.fileNameMatched).ProcessJob();
+  }
 }
 
 bool NamesAssociatedIndexInBrowser(QVBaseDocument viewerDoc, PDDoc doc) {
@@ -62,7 +66,7 @@ bool IsShownChanged(const CHXPathName& path) {
 
 CDocumentQuerySession::CDocumentQuerySession(QVBaseDocument viewerDoc, SearchQueryKey key)
     : query_(key),
-      source_{.viewerDoc = viewerDoc, .searchAttachment = SearchAttachment},
+      source_{.viewerDoc = viewerDoc, .searchDocument = SearchDocument},
       doc_(host::DocumentOf(viewerDoc)) {
   if (!query_ || !doc_) return;
   LookForIndexes();
@@ -79,7 +83,7 @@ CDocumentQuerySession::CDocumentQuerySession(const CHXPathName& path, SearchQuer
       source_{.path = path,
               .isPdf = path && IsPDF(path),
               .fileNameMatched = fileNameMatched,
-              .searchAttachment = SearchAttachment} {
+              .searchDocument = SearchDocument} {
   if (!query_ || !source_.isPdf) return;
   opened_ = TryOpenDocument(path);
   doc_ = opened_.get();

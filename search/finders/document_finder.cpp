@@ -17,9 +17,7 @@ bool CompareAttachmentFileName(const _t_SearchCriteria& criterion, const CHXPath
 }
 
 DocumentFinder::DocumentFinder(JobKind kind, const DocumentSource& source, SearchQueryKey key)
-    : CFindBase(kind, source.viewerDoc, source.path, key),
-      fileNameMatched_(source.fileNameMatched),
-      searchAttachment_(source.searchAttachment) {}
+    : CFindBase(kind, source.viewerDoc, source.path, key), source_(source) {}
 
 void DocumentFinder::ReportAbandoned() {
   StartDocument();
@@ -48,7 +46,7 @@ void DocumentFinder::HandOnAttachments() {
                                           Query()->searchInitiatedLevel)) {
     ProcessAttachments(Document(), kAllAttachments, [&](const CHXPathName& attachment) {
       if (!attachment || !IsPathInRefinePaths(attachment, Record())) return true;
-      if (Guarded([&] { searchAttachment_(attachment, Key()); })) {
+      if (Guarded([&] { source_.searchDocument({.path = attachment}, Key()); })) {
         ReportSkipped(*Query(), attachment);
       }
       handedOn = true;
@@ -61,6 +59,10 @@ void DocumentFinder::HandOnAttachments() {
   if (handedOn) gpSPDDocBookKeeper->BookKeepThisDoc(Document());
 }
 
+void DocumentFinder::SearchAgain() const {
+  if (Guarded([this] { source_.searchDocument(source_, Key()); })) ReportSkipped(*Query(), Path());
+}
+
 bool DocumentFinder::MatchFileNameCriteria() const {
   return !IsPathAnAttachment(Path()) ||
          std::ranges::all_of(Record().Criteria(), [this](const _t_SearchCriteria& criterion) {
@@ -71,7 +73,7 @@ bool DocumentFinder::MatchFileNameCriteria() const {
 // A query of nothing but file names has one at least, which an attachment that passes has met.
 bool DocumentFinder::IsHitByName() const {
   const bool isNameMatched =
-      fileNameMatched_ || (IsPathAnAttachment(Path()) && MatchFileNameCriteria());
+      source_.fileNameMatched || (IsPathAnAttachment(Path()) && MatchFileNameCriteria());
   return isNameMatched && gpQueryDataManager->IsMatchingJustFileName(Key());
 }
 

@@ -4,8 +4,10 @@
 
 namespace quelvix {
 
-// Queues the finder that suits an attachment.
-using SearchAttachmentProc = void (*)(const CHXPathName& attachment, SearchQueryKey key);
+struct DocumentSource;
+
+// Queues the finder that suits a document, as things stand now.
+using SearchDocumentProc = void (*)(const DocumentSource& source, SearchQueryKey key);
 
 // What a finder for one document is told by whoever chose it.
 struct DocumentSource {
@@ -13,7 +15,7 @@ struct DocumentSource {
   CHXPathName path;
   bool isPdf = true;
   bool fileNameMatched = false;  // The query has file-name criteria, and the name meets them.
-  SearchAttachmentProc searchAttachment = nullptr;
+  SearchDocumentProc searchDocument = nullptr;
 };
 
 // Whether a file-name criterion speaks for an attachment. It goes by the name of the plain file
@@ -35,6 +37,8 @@ class DocumentFinder : public CFindBase {
   bool OpenDocument();
   // Gives each attachment that the query covers a job of its own.
   void HandOnAttachments();
+  // Gives the document a new job, chosen as the first one was.
+  void SearchAgain() const;
   // False for an attachment whose name fails a file-name criterion. The folder walk has judged the
   // names of plain files.
   bool MatchFileNameCriteria() const;
@@ -42,8 +46,7 @@ class DocumentFinder : public CFindBase {
   bool IsHitByName() const;
 
  private:
-  const bool fileNameMatched_;
-  const SearchAttachmentProc searchAttachment_;
+  const DocumentSource source_;
   bool started_ = false;
 };
 

@@ -135,6 +135,36 @@ TEST_F(DocumentIndexTest, ADamagedCacheFileIsReportedOnce) {
   }
 }
 
+TEST_F(DocumentIndexTest, ALinkInTheCacheIsRemovedAndTheDocumentSearchedWithoutIt) {
+  namespace fs = std::filesystem;
+  TestPdf({"lime", "kiwi"}).Write(PathOf("other/b.pdf"));
+  Take(Road::kCache, "other/b.pdf");
+  const fs::path outside = PathOf("b.idx");
+  fs::rename(miHXPNGetIndexPath(HostPath("other/b.pdf")).path, outside);
+  fs::remove(PathOf("other/b.pdf"));
+  const fs::file_time_type written = fs::last_write_time(outside);
+
+  const struct {
+    Query query;
+    bool fromCache;  // A boolean query builds the index that it needs on the spot.
+  } kCases[] = {{{"kiwi"}, false}, {kBoolean, true}};
+  for (const auto& [query, fromCache] : kCases) {
+    Take(Road::kCache, "a.pdf");
+    const fs::path index = Cached().path;
+    fs::remove(index);
+    fs::create_symlink(outside, index);
+    CCabCalls::SetBGIndexingEnabled(true);
+    const Reply& reply = Search(query);
+    EXPECT_THAT(reply.problems, ElementsAre("a.pdf index failed"));
+    EXPECT_EQ(reply.pages, kKiwiPages);
+    EXPECT_EQ(reply.fromCache, fromCache);
+    plenavo::IdleUntilQuiet();
+    EXPECT_FALSE(fs::is_symlink(index));
+    EXPECT_TRUE(Search({"kiwi"}).fromCache);
+    EXPECT_EQ(fs::last_write_time(outside), written);
+  }
+}
+
 TEST_F(DocumentIndexTest, AChosenCacheFileIsLockedAndRebuiltWhenItGoesAllTheSame) {
   Take(Road::kCache, "a.pdf");
   Reply& reply = Start({"kiwi"}, {"a.pdf"});

@@ -46,11 +46,15 @@ void ixCreateIndex(IndexManagerT* manager, const char* path, uint32_t indexType,
 }
 
 void ixOpenIndex(IndexManagerT* manager, const char* path, int32_t* status) {
-  Guard(status, [&] { manager->Open(path, false); });
+  Guard(status, [&] { manager->Open(path, zephrel::OpenMode::kUpdate); });
 }
 
 void ixOpenIndexReadOnly(IndexManagerT* manager, const char* path, int32_t* status) {
-  Guard(status, [&] { manager->Open(path, true); });
+  Guard(status, [&] { manager->Open(path, zephrel::OpenMode::kReadOnly); });
+}
+
+void ixOpenIndexNoFollow(IndexManagerT* manager, const char* path, int32_t* status) {
+  Guard(status, [&] { manager->Open(path, zephrel::OpenMode::kReadOnlyNoLinks); });
 }
 
 void ixReloadIndex(IndexManagerT* manager, int32_t* status) {

@@ -26,6 +26,7 @@ constexpr Message kMessages[] = {
     {kIxFileInUse,
      "Unable to delete a file.  (File is probably in use on a system running Windows.)"},
     {kIxHitNotFound, "The hit searched for is not in this query vector"},
+    {kIxFileIsLink, "The index file is a symbolic link, which is not followed."},
     {kIxNoRecordData, "A Request was made for record data but there is none in the index."},
     {kIxGeneralError,
      "An error has occured.  Check to make sure the drive is ready, and there is plenty of disk "

@@ -21,6 +21,7 @@ int FlagsOf(OpenMode mode) {
   switch (mode) {
     case OpenMode::kCreate: return O_RDWR | O_CREAT | O_TRUNC;
     case OpenMode::kUpdate: return O_RDWR;
+    case OpenMode::kReadOnlyNoLinks: return O_RDONLY | O_NOFOLLOW;
     case OpenMode::kReadOnly: break;
   }
   return O_RDONLY;
@@ -34,7 +35,7 @@ MasterFile::MasterFile(TemporaryName name)
 bool MasterFile::Open(OpenMode mode) {
   if (IsOpen()) return true;
   cache_.Clear();
-  readOnly_ = mode == OpenMode::kReadOnly;
+  readOnly_ = mode == OpenMode::kReadOnly || mode == OpenMode::kReadOnlyNoLinks;
   if (!temporaryPrefix_) {
     return file_.Open(name_, FlagsOf(mode), kOrdinaryPermissions, FileTable::kOpenFiles);
   }

@@ -10,9 +10,10 @@
 namespace zephrel {
 
 enum class OpenMode {
-  kCreate = 1,    // Create or truncate, for reading and writing.
-  kUpdate = 2,    // An existing file, for reading and writing.
-  kReadOnly = 4,  // An existing file, for reading.
+  kCreate = 1,           // Create or truncate, for reading and writing.
+  kUpdate = 2,           // An existing file, for reading and writing.
+  kReadOnly = 4,         // An existing file, for reading.
+  kReadOnlyNoLinks = 8,  // The same, unless its name is that of a symbolic link.
 };
 
 // Asks for a generated file name that begins with the prefix.

@@ -1,19 +1,33 @@
 #include "engine/core/manager/index_manager.h"
 
+#include <sys/stat.h>
+
 #include "engine/core/base/status_error.h"
 #include "engine/zephrel.h"
 
 namespace zephrel {
+namespace {
+
+bool IsSymbolicLink(const std::string& path) {
+  struct stat facts {};
+  return ::lstat(path.c_str(), &facts) == 0 && S_ISLNK(facts.st_mode);
+}
+
+}  // namespace
 
 void IndexManagerT::Create(const IndexCreationParametersT& params) const {
   MainFile::Create(params.path, format_, params.options, resetTime_);
 }
 
-void IndexManagerT::Open(const std::string& path, bool readOnly) {
+void IndexManagerT::Open(const std::string& path, OpenMode mode) {
   Close();
   auto file = std::make_unique<FileClassT>(path);
-  Require((!readOnly && file->Open(OpenMode::kUpdate)) || file->Open(OpenMode::kReadOnly),
-          kIxFileNotFound);
+  if (mode == OpenMode::kUpdate && !file->Open(mode)) mode = OpenMode::kReadOnly;
+  if (!file->IsOpen() && !file->Open(mode)) {
+    throw StatusError{mode == OpenMode::kReadOnlyNoLinks && IsSymbolicLink(path) ? kIxFileIsLink
+                                                                                 : kIxFileNotFound};
+  }
+  openedWith_ = mode;
   Require(file->Seek(kIndexHeaderPosition), kIxSeekError);
   auto index = std::make_unique<OpenIndex>(std::move(file), resetTime_, baseDirectory_);
   index->mainFile.ReadDeletedRecords(index->deleted);
@@ -42,7 +56,7 @@ void IndexManagerT::Close() {
 void IndexManagerT::ReloadIndex() {
   const FileClassT& file = Index().mainFile.File();
   // The name must outlive the file.
-  Open(std::string(file.Name()), file.IsReadOnly());
+  Open(std::string(file.Name()), openedWith_);
 }
 
 void IndexManagerT::SetBaseDirectory(std::string_view directory) {

@@ -26,8 +26,9 @@ class IndexManagerT {
   // Writes an empty index and leaves it closed.
   void Create(const IndexCreationParametersT& params) const;
 
-  // Closes the index that is open. One that cannot be written is opened read-only.
-  void Open(const std::string& path, bool readOnly);
+  // Closes the index that is open. One that cannot be written is opened read-only, even when it
+  // was asked for with kUpdate.
+  void Open(const std::string& path, OpenMode mode);
 
   // Takes an open main file that stands at its magic. No deleted records are read.
   void LoadIndex(std::unique_ptr<FileClassT> file);
@@ -78,6 +79,7 @@ class IndexManagerT {
   IndexFormat format_ = IndexFormat::kShortLocations;  // Of the index that was opened last.
   uint32_t resetTime_ = 0;
   std::string baseDirectory_;
+  OpenMode openedWith_ = OpenMode::kUpdate;  // By the last Open that succeeded.
   std::unique_ptr<OpenIndex> index_;
   std::unique_ptr<OptimizationControl> optimization_;
 };

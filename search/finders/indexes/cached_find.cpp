@@ -63,10 +63,12 @@ bool CIndexedFind::Search(const std::string& indexPath) {
   CallClientStatusSearchingIndex();
 
   const Outcome outcome = PopulateAllHits(indexPath);
-  // Without the damaged file the next search builds a sound one.
-  if (outcome == Outcome::kBadIndex) SearchDeleteThisBGIndex(indexPath);
+  // Without the damaged file, or the link, a sound index can take its place.
+  const bool isRemoved = (outcome == Outcome::kBadIndex || outcome == Outcome::kLink) &&
+                         SearchDeleteThisBGIndex(indexPath);
   DeleteTemporaryIndex();
   lock_.reset();
+  if (outcome == Outcome::kLink) return ReportLink(isRemoved);
   if (outcome != Outcome::kSearched) return ReportFailure();
   if (hits_.pages.empty()) return ReportWithoutPages();
 
@@ -79,7 +81,9 @@ bool CIndexedFind::Search(const std::string& indexPath) {
 
 CIndexedFind::Outcome CIndexedFind::PopulateAllHits(const std::string& indexPath) {
   SearchEngine engine;
-  if (!engine.InitSearchEngine(indexPath)) return Outcome::kBadIndex;
+  const int32_t opening = engine.InitCachedSearchEngine(indexPath);
+  if (opening == kIxFileIsLink) return Outcome::kLink;
+  if (opening < 0) return Outcome::kBadIndex;
   if (RefusesCriteriaBeyondIndexes()) return Outcome::kBadQuery;
 
   std::vector<RecordHits> found;
@@ -127,6 +131,15 @@ bool CIndexedFind::ReportNextPage() {
   }
   CallClientStatusDocEnd();
   CountDocumentHit();
+  return false;
+}
+
+// A link would let any file answer for the document. Once it is gone, which never touches what it
+// names, the document is searched as though it had no index, and so it gets one.
+bool CIndexedFind::ReportLink(bool isRemoved) {
+  ReportFailure();
+  CallClientStatusDocEnd();
+  if (isRemoved) SearchAgain();
   return false;
 }
 

@@ -27,7 +27,7 @@ class CIndexedFind : public DocumentFinder {
   bool IsWaitingOnThread() const override { return indexer_ && indexer_->IsWaitingOnThread(); }
 
  private:
-  enum class Outcome { kSearched, kBadQuery, kBadIndex };
+  enum class Outcome { kSearched, kBadQuery, kBadIndex, kLink };
 
   // These answer whether work remains.
   bool FindIndex();
@@ -35,6 +35,7 @@ class CIndexedFind : public DocumentFinder {
   bool Search(const std::string& indexPath);
   bool ReportWithoutPages();
   bool ReportNextPage();
+  bool ReportLink(bool isRemoved);
   bool ReportFailure();
 
   Outcome PopulateAllHits(const std::string& indexPath);

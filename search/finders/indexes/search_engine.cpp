@@ -31,6 +31,12 @@ bool SearchEngine::InitSearchEngine(const std::string& path, const std::string& 
   return session_.has_value();
 }
 
+int32_t SearchEngine::InitCachedSearchEngine(const std::string& path) {
+  int32_t status = kIxNotReadyForSearching;
+  if (gZephrelExists) session_ = RetrievalSession::OpenNoFollow(path, status);
+  return status;
+}
+
 bool SearchEngine::TermSearchEngine() { return session_->Close(); }
 
 int32_t SearchEngine::ProcessQuery(const char* query, std::vector<RecordHits>& hits) const {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/api/handles.h"
 #include "tests/engine/support/test_index.h"
 
@@ -157,6 +159,24 @@ TEST_F(MainFileTest, ReadOnlyIndexIsNeverWrittenEvenAfterReloading) {
   index_.Delete({1});
   Call(ixCloseIndex, index_.Manager());
   EXPECT_EQ(ReadFile(index_.Path()), before);
+}
+
+TEST_F(MainFileTest, AnIndexOpenedWithoutFollowingLinksIsReadOnlyAndStaysUnlinked) {
+  index_.Add({"a"});
+  const std::string link = folder_.Path("link");
+  const std::string moved = folder_.Path("moved");
+  std::filesystem::create_symlink(index_.Path(), link);
+  ::IndexManagerT manager;
+  EXPECT_EQ(StatusOf(ixOpenIndexNoFollow, &manager, link.c_str()), kIxFileIsLink);
+  EXPECT_EQ(StatusOf(ixOpenIndexNoFollow, &manager, folder_.Path("missing").c_str()),
+            kIxFileNotFound);
+  Call(ixOpenIndexReadOnly, &manager, link.c_str());
+
+  Call(ixOpenIndexNoFollow, &manager, index_.Path().c_str());
+  EXPECT_EQ(StatusOf(ixStartIndexingSession, &manager), kIxReadOnly);
+  std::filesystem::rename(index_.Path(), moved);
+  std::filesystem::create_symlink(moved, index_.Path());
+  EXPECT_EQ(StatusOf(ixReloadIndex, &manager), kIxFileIsLink);
 }
 
 TEST_F(MainFileTest, CallsOutOfTurnGiveTheirStatus) {
