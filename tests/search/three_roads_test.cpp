@@ -356,6 +356,23 @@ TEST_F(ThreeRoadsTest, DatesFarFromNow) {
            });
 }
 
+// The host numbers the comments of a page in 16 bits. Past the last number they take turns with
+// the one before it.
+TEST_F(ThreeRoadsTest, CommentsPastTheLastFieldNumber) {
+  constexpr size_t kComments = 65540;
+  TestPdf pdf({"text"});
+  for (size_t comment = 0; comment < kComments; ++comment) pdf.Comment("hello");
+  pdf.Write(PathOf("docs/a.pdf"));
+  for (const Road road : kRoads) {
+    SCOPED_TRACE(testing::PrintToString(road));
+    Take(road, "docs/a.pdf");
+    const Reply& reply = Search({.words = "hello", .where = kWhereComments}, {"docs"});
+    EXPECT_EQ(reply.pages, Lines{"docs/a.pdf:0"});
+    EXPECT_EQ(reply.hits.size(), kComments);
+    EXPECT_EQ(reply.fromCache, road == Road::kCache);
+  }
+}
+
 TEST_F(ThreeRoadsTest, BooleanQueriesNeedAnIndex) {
   const auto boolean = [](const char* words) { return Query{words, kMatchBoolean}; };
   const Road roads[] = {Road::kCache, Road::kEmbedded};

@@ -6,8 +6,6 @@
 namespace quelvix {
 namespace {
 
-constexpr uint16_t kNoField = 0xFFFF;
-
 // `hitAt` is given a position with its pass and its offset there, and may answer nothing.
 template <typename HitAt>
 _t_DocumentHits GroupByPage(std::span<const uint32_t> passEnds, std::span<const uint32_t> positions,
@@ -44,8 +42,8 @@ _t_DocumentHits MapHits(const CachedRecord& record, std::span<const uint32_t> po
   return GroupByPage(
       passEnds, positions,
       [&](uint32_t position, int32_t /*pass*/, int32_t /*offset*/) -> std::optional<SearchWordHit> {
+        // No field number is set aside: the host gives the last one to every other field past it.
         const WordPlace place = GetObjectTypeAndID(position, record.objectMap, passEnds);
-        if (place.field == kNoField) return std::nullopt;
         return SearchWordHit{.kind = place.kind,
                              .field = place.field,
                              .position = place.offset,
