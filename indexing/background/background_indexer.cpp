@@ -82,8 +82,9 @@ BackGroundIndexCreator::State BackGroundIndexCreator::DoSetupDocForIndexing() {
   if (entireFile_ == Arrival::kPending) return State::kSetUp;
   if (entireFile_ == Arrival::kFailed || source_->IsGone()) return AbortCurrentDoc();
 
-  const CachedIndex cached = miPDDocGetIndexPath(source_->Doc(), temporary_);
-  const bool isWanted = temporary_ || cached.state == IndexState::kNone;
+  const CachedIndex cached =
+      temporaryIndex_ ? *temporaryIndex_ : miPDDocGetIndexPath(source_->Doc());
+  const bool isWanted = temporaryIndex_ || cached.state == IndexState::kNone;
   if (cached.key.empty() || !isWanted || !index_.emplace(cached).Start(session_)) {
     return AbortCurrentDoc();
   }

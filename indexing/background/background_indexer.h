@@ -18,10 +18,11 @@ class BackGroundIndexCreator : public CmiAlloc {
  public:
   static constexpr size_t kMaxItems = 2501;
 
-  // A temporary indexer builds the index of kTemporaryIndexKey, in place of any that was left, and
+  // A temporary indexer builds the index that it is given, in place of any file of its name, and
   // works even while background indexing is disabled. An urgent one asks for round-robin
   // scheduling of the thread that ends its sessions.
-  BackGroundIndexCreator(bool temporary, bool urgent) : temporary_(temporary), urgent_(urgent) {}
+  BackGroundIndexCreator(std::optional<CachedIndex> temporaryIndex, bool urgent)
+      : temporaryIndex_(std::move(temporaryIndex)), urgent_(urgent) {}
   ~BackGroundIndexCreator() { AbortCurrentDoc(); }
 
   // The document that was added last is indexed first. An external document is one that another
@@ -81,7 +82,7 @@ class BackGroundIndexCreator : public CmiAlloc {
 
   enum class Arrival { kPending, kArrived, kFailed };
 
-  const bool temporary_;
+  const std::optional<CachedIndex> temporaryIndex_;
   const bool urgent_;
   State state_ = State::kNew;
   miVector<BGIndexingItem> stack_;

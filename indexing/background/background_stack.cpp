@@ -22,7 +22,7 @@ void BackGroundIndexCreator::AddToStack(const CHXPathName& path) {
 
 bool BackGroundIndexCreator::AcceptsItems() const {
   return state_ != State::kInactive && stack_.size() < kMaxItems &&
-         (temporary_ || CCabCalls::GetBGIndexingEnabled());
+         (temporaryIndex_ || CCabCalls::GetBGIndexingEnabled());
 }
 
 // They stay on the stack, and are dropped when their turn comes.

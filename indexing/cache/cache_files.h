@@ -15,6 +15,9 @@ inline constexpr char kIndexExtension[] = "idx";
 inline constexpr char kUnfinishedExtension[] = "tmp";
 // The size of an index file that holds no record yet.
 inline constexpr uint32_t kEmptyIndexSize = 4580;
+// The keys of the indexes that queries build for themselves begin so, and so did the one key that
+// they all shared before. Such a file is in use or was left by a killed process.
+inline constexpr std::string_view kTemporaryKeyPrefix = "QuarnPlenavoTemporary";
 
 // Without a path when there is no cache folder.
 CHXPathName CacheFilePath(std::string_view key, const char* extension);

@@ -65,8 +65,10 @@ std::optional<CBGCacheFileInfo> ExamineFile(const MyCHXFolder& walk, bool cleanU
   const HXFileSysItemProps& item = walk.GetProps();
 
   const bool isIndex = name.Has(kIndexExtension) && name.base.size() == kCacheKeyLength;
-  const bool isUnfinished =
-      name.Has(kUnfinishedExtension) || (isIndex && item.fileSize == kEmptyIndexSize);
+  // A query's own index is in use, unless a killed process left it.
+  const bool isUnfinished = name.Has(kUnfinishedExtension) ||
+                            name.base.starts_with(kTemporaryKeyPrefix) ||
+                            (isIndex && item.fileSize == kEmptyIndexSize);
   if (isUnfinished && cleanUp) RemoveItem(walk);
   if (isUnfinished || !isIndex) return std::nullopt;
   if (IsObsolete(item)) {

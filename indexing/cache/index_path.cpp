@@ -8,25 +8,39 @@
 namespace quelvix {
 namespace {
 
-IndexState StateOf(const CHXPathName& file) {
+IndexState StateOfFile(const CHXPathName& file) {
   HXFileSysItemProps item{};
   if (!file.getProps(&item) || !item.present || item.kind != kItemFile) return IndexState::kNone;
   return item.fileSize == kEmptyIndexSize ? IndexState::kNotBuiltYet : IndexState::kPresent;
 }
 
+CachedIndex IndexOfKey(std::string key) {
+  const CHXPathName file = CacheFilePath(key, kIndexExtension);
+  return {
+      .state = StateOfFile(file), .key = std::move(key), .path = GetFullPath(file).value_or("")};
+}
+
 }  // namespace
 
-CachedIndex miPDDocGetIndexPath(PDDoc doc, bool temporary) {
+CachedIndex miPDDocGetIndexPath(PDDoc doc) {
   if (!gpCacheDir || !*gpCacheDir) return {};
+  const std::optional<std::string> id = miPDDocGetModIDString(doc);
+  if (!id) return {.state = IndexState::kNoIdentifier};
+  return IndexOfKey(FingerprintOf(*id, PathOfDocument(doc)));
+}
 
-  std::string key(kTemporaryIndexKey);
-  if (!temporary) {
-    const std::optional<std::string> id = miPDDocGetModIDString(doc);
-    if (!id) return {.state = IndexState::kNoIdentifier};
-    key = FingerprintOf(*id, PathOfDocument(doc));
+CachedIndex NewTemporaryIndex() {
+  if (!gpCacheDir || !*gpCacheDir) return {};
+  static uint64_t made = 0;
+  std::string key = std::string(kTemporaryKeyPrefix) + std::to_string(++made);
+  if (key.size() < kCacheKeyLength) {
+    key.insert(kTemporaryKeyPrefix.size(), kCacheKeyLength - key.size(), '0');
   }
-  const CHXPathName file = CacheFilePath(key, kIndexExtension);
-  return {.state = StateOf(file), .key = key, .path = GetFullPath(file).value_or("")};
+  return IndexOfKey(std::move(key));
+}
+
+IndexState StateOf(const CachedIndex& index) {
+  return StateOfFile(CacheFilePath(index.key, kIndexExtension));
 }
 
 bool miPDDocHasModificationID(PDDoc doc) { return miPDDocGetModIDString(doc).has_value(); }

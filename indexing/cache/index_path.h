@@ -10,9 +10,6 @@
 
 namespace quelvix {
 
-// The key of the index that a query builds for itself and deletes afterwards.
-inline constexpr std::string_view kTemporaryIndexKey = "QuarnPlenavoTemporarySearchIndex";
-
 enum class IndexState { kNone = 0, kNotBuiltYet = 1, kPresent = 2, kNoIdentifier = 3 };
 
 // Key and path are empty without a cache folder, and for a document without an identifier.
@@ -24,8 +21,13 @@ struct CachedIndex {
 
 // The key is a digest of the document's modification identifier and of its file's size and
 // modification time: the identifier alone is shared by documents that differ.
-CachedIndex miPDDocGetIndexPath(PDDoc doc, bool temporary = false);
+CachedIndex miPDDocGetIndexPath(PDDoc doc);
 bool miPDDocHasModificationID(PDDoc doc);
+
+// An index that a query builds for itself and deletes afterwards, under a key that no other index
+// of this process has. Without a cache folder the key is empty.
+CachedIndex NewTemporaryIndex();
+IndexState StateOf(const CachedIndex& index);
 
 // The same for the document at a path. One that does not open has no index and no identifier.
 CachedIndex miHXPNGetIndexPath(const CHXPathName& path);

@@ -67,7 +67,7 @@ void QuelvixInitialization() {
   gCacheDirExists = gZephrelExists && SetUpCacheFolder();
   if (gCacheDirExists) {
     gpBGIndexCacheManager = std::make_unique<CBGIndexCacheManager>();
-    gpBackGroundIndexCreator = std::make_unique<BackGroundIndexCreator>(false, false);
+    gpBackGroundIndexCreator = std::make_unique<BackGroundIndexCreator>(std::nullopt, false);
   }
   gpNonPDFDocManager = std::make_unique<CNonPDFDocManager>();
   host::Listen(host::kDocumentWillClose, DocWillCloseNotification);

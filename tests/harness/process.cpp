@@ -49,6 +49,11 @@ void Process::Signal(int signal) const {
   if (id_ > 0) kill(id_, signal);
 }
 
+bool Process::HasEnded() const {
+  siginfo_t info{};
+  return waitid(P_PID, id_, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+}
+
 Outcome Process::Wait() {
   int status = 0;
   waitpid(std::exchange(id_, 0), &status, 0);

@@ -28,6 +28,8 @@ class Process {
 
   pid_t Id() const { return id_; }
   void Signal(int signal) const;
+  // Leaves the program to be waited for.
+  bool HasEnded() const;
   Outcome Wait();
 
  private:

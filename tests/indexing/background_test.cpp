@@ -80,7 +80,7 @@ TEST_F(BackgroundTest, AKeyNamesNoHalfWrittenFileAndEndingEarlyLeavesNothing) {
     ASSERT_THAT(TemporaryFiles(), IsEmpty()) << steps;
     ASSERT_FALSE(gpBGIndexCacheManager->IsLocked(cached.key)) << steps;
 
-    BackGroundIndexCreator indexer(false, true);
+    BackGroundIndexCreator indexer(std::nullopt, true);
     indexer.AddToStack(HostPath(pdf_));
     for (int step = 0; step < steps; ++step) {
       while (indexer.IsWaitingOnThread() && CachedIndexOf(pdf_).state != IndexState::kPresent) {
@@ -156,13 +156,13 @@ TEST_F(BackgroundTest, OnlyATemporaryIndexerWorksWhileDisabledAndWithoutAnIdenti
   indexer_.AddToStack(HostPath(pdf_));
   EXPECT_TRUE(indexer_.IdleTimeDoSomeWork());
 
+  const CachedIndex index = NewTemporaryIndex();
   for (const std::string word : {"left", "over"}) {
-    BackGroundIndexCreator temporary(true, true);
+    BackGroundIndexCreator temporary(index, true);
     temporary.AddToStack(HostPath(TestPdf({word}).NoId().Write(PathOf(word + ".pdf"))));
     Finish(temporary);
-    const std::string name = std::string(kTemporaryIndexKey) + ".idx";
-    EXPECT_THAT(CacheContents(), ElementsAre(name));
-    EXPECT_THAT(IndexReader(CacheFolder() / name).Positions("TO:" + word), ElementsAre(3));
+    EXPECT_THAT(CacheContents(), ElementsAre(index.key + ".idx"));
+    EXPECT_THAT(IndexReader(index.path).Positions("TO:" + word), ElementsAre(3));
   }
 }
 

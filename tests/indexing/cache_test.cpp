@@ -53,14 +53,20 @@ TEST_F(CacheTest, StateFollowsTheFile) {
   const fs::path anonymous = TestPdf({"word"}).NoId().Write(PathOf("b.pdf"));
   EXPECT_FALSE(miHXPNHasModificationID(HostPath(anonymous)));
   EXPECT_EQ(CachedIndexOf(anonymous).state, IndexState::kNoIdentifier);
-  EXPECT_EQ(miPDDocGetIndexPath(TryOpenDocument(HostPath(anonymous)).get(), true).key,
-            kTemporaryIndexKey);
+
+  const CachedIndex temporary = NewTemporaryIndex();
+  EXPECT_EQ(temporary.key.size(), kCacheKeyLength);
+  EXPECT_EQ(temporary.path, CacheFolder() / (temporary.key + ".idx"));
+  EXPECT_NE(NewTemporaryIndex().key, temporary.key);
 }
 
 TEST_F(CacheTest, StartUpDeletesWhatIsUnfinishedAndCountsOnlyCacheFiles) {
   Add(FileOf('a'), 9000);
   Add(FileOf('b'), kEmptyIndexSize);
   Add(Key('b') + ".TMP", 9000);
+  // What killed processes left of the indexes that queries build for themselves.
+  Add(NewTemporaryIndex().key + ".idx", 9000);
+  Add(std::string(kTemporaryKeyPrefix) + "SearchIndex.idx", 9000);
   Add("folder/index.idx", kEmptyIndexSize);
   Add("folder/part.tmp", 1);
   Add("notes.txt", 1);
@@ -113,11 +119,14 @@ TEST_F(CacheTest, LocksNestAndTakeOnlyKeys) {
 
 TEST_F(CacheTest, PurgeSparesWhatIsLockedOrBeingBuilt) {
   cache_.Init();
-  for (const std::string& name : {FileOf('a'), FileOf('b'), Key('c') + ".tmp"}) Add(name, 9000);
+  const std::string temporary = NewTemporaryIndex().key + ".idx";
+  for (const std::string& name : {FileOf('a'), FileOf('b'), Key('c') + ".tmp", temporary}) {
+    Add(name, 9000);
+  }
   Add("extracted/SearchEmbdIndex/index.idx", 9000);
   const CacheLock lock(Key('b'));
   EXPECT_TRUE(cache_.DeleteUnlockedIndexes());
-  EXPECT_THAT(CacheContents(), ElementsAre(FileOf('b'), Key('c') + ".tmp"));
+  EXPECT_THAT(CacheContents(), ElementsAre(temporary, FileOf('b'), Key('c') + ".tmp"));
   EXPECT_EQ(cache_.Usage(), 9000);
 }
 

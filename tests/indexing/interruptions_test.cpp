@@ -7,6 +7,7 @@
 #include <list>
 #include <thread>
 
+#include "indexing/cache/cache_files.h"
 #include "tests/indexing/command_test.h"
 
 namespace quelvix {
@@ -48,12 +49,45 @@ class InterruptionsTest : public CommandTest {
     return Process(Plenavo(arguments), [&] { setrlimit(RLIMIT_FSIZE, &limit); }).Wait();
   }
 
+  // Runs the command until it has made a whole index for a query of its own, and kills it then.
+  bool KillOnceATemporaryIndexIsWhole(const std::vector<std::string>& arguments) const {
+    const auto isWhole = [this] {
+      bool isFound = false;
+      for (const fs::directory_entry& entry : fs::directory_iterator(cache_, ec_)) {
+        const std::string name = entry.path().filename();
+        if (name.ends_with(".tmp")) return false;
+        isFound |= name.starts_with(kTemporaryKeyPrefix) && name.ends_with(".idx") &&
+                   entry.file_size(ec_) > kEmptyIndexSize;
+      }
+      return isFound;
+    };
+    constexpr int kTries = 20;
+    for (int run = 0; run < kTries; ++run) {
+      Process process(Plenavo(arguments));
+      while (!process.HasEnded()) {
+        if (!isWhole()) continue;
+        process.Signal(SIGKILL);
+        return process.Wait().status == 128 + SIGKILL;
+      }
+    }
+    return false;
+  }
+
+  std::vector<std::string> TemporaryIndexes() const {
+    std::vector<std::string> found;
+    for (const std::string& name : CacheContents()) {
+      if (name.starts_with(kTemporaryKeyPrefix)) found.push_back(name);
+    }
+    return found;
+  }
+
   static auto FoundIn(const std::string& source) {
     return ElementsAre("3 " + source, "30 " + source);
   }
 
   const fs::path pdf_ = harness::TestPdf(ManyPages(30)).Write(PathOf("docs/a.pdf"));
   const std::string original_ = ReadFile(pdf_);
+  mutable std::error_code ec_;  // The folder changes while it is read.
 };
 
 TEST_F(InterruptionsTest, AKilledEmbeddingLeavesTheOldFileOrAValidNewOne) {
@@ -85,6 +119,44 @@ TEST_F(InterruptionsTest, TheCacheHealsAfterAKilledSearch) {
     EXPECT_EQ(CacheContents().size(), 1);
     fs::remove_all(cache_);
   });
+}
+
+TEST_F(InterruptionsTest, ATemporaryIndexThatAKilledSearchLeftAnswersForNoOtherDocument) {
+  // With many hits the index lies whole for a while before its search is done with it.
+  const fs::path big =
+      harness::TestPdf(std::vector<std::string>(2000,
+                                                [] {
+                                                  std::string page;
+                                                  for (int line = 0; line < 40; ++line)
+                                                    page += "spline interpolation\n";
+                                                  return page;
+                                                }()))
+          .NoId()
+          .Write(PathOf("docs/big.pdf"));
+  const fs::path small =
+      harness::TestPdf({"moon and tide", "", "tide"}).NoId().Write(PathOf("small.pdf"));
+  const std::vector<std::string> killed = {"search", "--boolean", "-c", "interpolation and spline",
+                                           big};
+
+  ASSERT_TRUE(KillOnceATemporaryIndexIsWhole(killed));
+  ASSERT_THAT(TemporaryIndexes(), testing::SizeIs(1));
+  EXPECT_THAT(Find({"tide", small}), ElementsAre("1 pages", "3 pages"));
+  EXPECT_THAT(TemporaryIndexes(), IsEmpty());
+
+  // A cache that cannot be written keeps what was left. It never answers: the query is refused.
+  ASSERT_TRUE(KillOnceATemporaryIndexIsWhole(killed));
+  fs::permissions(cache_, fs::perms::owner_read | fs::perms::owner_exec);
+  for (const char* words : {"interpolation and spline", "moon and tide"}) {
+    SCOPED_TRACE(words);
+    const Outcome outcome =
+        Process(Plenavo({"search", "--boolean", "-c", words, small}), harness::DropPrivileges)
+            .Wait();
+    EXPECT_EQ(outcome.out, small.string() + ":0\n");
+    EXPECT_EQ(outcome.err, "plenavo: " + small.string() + ": its index could not be searched\n");
+    EXPECT_EQ(outcome.status, 2);
+  }
+  fs::permissions(cache_, fs::perms::owner_all);
+  EXPECT_THAT(TemporaryIndexes(), testing::SizeIs(1));
 }
 
 TEST_F(InterruptionsTest, AFullDiskFailsAnEmbeddingPlainlyAndLeavesThePdf) {

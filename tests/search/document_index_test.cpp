@@ -92,7 +92,9 @@ TEST_F(DocumentIndexTest, ATemporaryIndexThatWasLeftNeverAnswersForAnotherDocume
   TestPdf({"lime", "kiwi"}).Write(PathOf("other/b.pdf"));
   Take(Road::kCache, "other/b.pdf");
   const std::filesystem::path left = miHXPNGetIndexPath(HostPath("other/b.pdf")).path;
-  std::filesystem::rename(left, left.parent_path() / (std::string(kTemporaryIndexKey) + ".idx"));
+  // The one name that all such indexes had in earlier versions.
+  std::filesystem::rename(
+      left, left.parent_path() / (std::string(kTemporaryKeyPrefix) + "SearchIndex.idx"));
   std::filesystem::remove(PathOf("other/b.pdf"));
   EXPECT_EQ(Search(kBoolean).pages, kKiwiPages);
 }

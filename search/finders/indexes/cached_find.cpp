@@ -38,7 +38,11 @@ bool CIndexedFind::FindIndex() {
   }
   if (!MatchFileNameCriteria()) return false;
 
-  const CachedIndex index = miPDDocGetIndexPath(Document(), !temporaryIndex_.empty());
+  if (temporaryIndex_) {
+    const bool isBuilt = StateOf(*temporaryIndex_) == IndexState::kPresent;
+    return isBuilt ? Search(temporaryIndex_->path) : ReportFailure();
+  }
+  const CachedIndex index = miPDDocGetIndexPath(Document());
   if (index.state == IndexState::kPresent) return Search(index.path);
   return built_ ? ReportFailure() : StartBuilding(index.state);
 }
@@ -46,13 +50,14 @@ bool CIndexedFind::FindIndex() {
 // The index stays in the cache unless the cache is switched off, the document has no identifier to
 // go by, or the background indexer is in the middle of it.
 bool CIndexedFind::StartBuilding(IndexState state) {
-  const bool temporary = state != IndexState::kNone || !CCabCalls::GetBGIndexingEnabled();
-  if (temporary) {
-    temporaryIndex_ = miPDDocGetIndexPath(Document(), true).path;
-    if (temporaryIndex_.empty()) return ReportFailure();
-    SearchDeleteThisBGIndex(temporaryIndex_);
+  if (state != IndexState::kNone || !CCabCalls::GetBGIndexingEnabled()) {
+    temporaryIndex_ = NewTemporaryIndex();
+    // Only an index that this finder has built may answer.
+    const bool isFree = temporaryIndex_->state == IndexState::kNone ||
+                        SearchDeleteThisBGIndex(temporaryIndex_->path);
+    if (temporaryIndex_->path.empty() || !isFree) return ReportFailure();
   }
-  indexer_ = std::make_unique<BackGroundIndexCreator>(temporary, true);
+  indexer_ = std::make_unique<BackGroundIndexCreator>(temporaryIndex_, true);
   indexer_->AddToStack(Path());
   return true;
 }
@@ -158,7 +163,7 @@ void CIndexedFind::SendDocInfo() const {
 }
 
 void CIndexedFind::DeleteTemporaryIndex() {
-  if (!temporaryIndex_.empty()) SearchDeleteThisBGIndex(std::exchange(temporaryIndex_, {}));
+  if (temporaryIndex_) SearchDeleteThisBGIndex(std::exchange(temporaryIndex_, std::nullopt)->path);
 }
 
 }  // namespace quelvix

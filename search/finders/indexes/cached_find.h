@@ -46,7 +46,7 @@ class CIndexedFind : public DocumentFinder {
   std::unique_ptr<BackGroundIndexCreator> indexer_;
   bool built_ = false;
   // Set once this finder has begun to build an index for this search alone.
-  std::string temporaryIndex_;
+  std::optional<CachedIndex> temporaryIndex_;
   _t_DocumentHits hits_;
   std::optional<CFileInfo> info_;
   size_t nextPage_ = 0;
