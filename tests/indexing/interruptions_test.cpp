@@ -123,16 +123,10 @@ TEST_F(InterruptionsTest, TheCacheHealsAfterAKilledSearch) {
 
 TEST_F(InterruptionsTest, ATemporaryIndexThatAKilledSearchLeftAnswersForNoOtherDocument) {
   // With many hits the index lies whole for a while before its search is done with it.
+  std::string page;
+  for (int line = 0; line < 40; ++line) page += "spline interpolation\n";
   const fs::path big =
-      harness::TestPdf(std::vector<std::string>(2000,
-                                                [] {
-                                                  std::string page;
-                                                  for (int line = 0; line < 40; ++line)
-                                                    page += "spline interpolation\n";
-                                                  return page;
-                                                }()))
-          .NoId()
-          .Write(PathOf("docs/big.pdf"));
+      harness::TestPdf(std::vector(2000, page)).NoId().Write(PathOf("docs/big.pdf"));
   const fs::path small =
       harness::TestPdf({"moon and tide", "", "tide"}).NoId().Write(PathOf("small.pdf"));
   const std::vector<std::string> killed = {"search", "--boolean", "-c", "interpolation and spline",
