@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -48,8 +49,12 @@ fs::path UserFolder(const char* variable, const char* fallbackInHome) {
   return (base.empty() ? HomeFolder() / fallbackInHome : base) / "plenavo";
 }
 
+// A cache that cannot be written could take no new index, nor lose what a killed process left, so
+// it is passed over as one that another process holds.
 Descriptor LockFolder(const fs::path& folder) {
-  if (MakePrivateFolder(folder, true)) return Descriptor();
+  if (MakePrivateFolder(folder, true) || access(folder.c_str(), W_OK | X_OK) != 0) {
+    return Descriptor();
+  }
   Descriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return lock && flock(lock.Get(), LOCK_EX | LOCK_NB) == 0 ? std::move(lock) : Descriptor();
 }

@@ -16,7 +16,8 @@ std::filesystem::path ConfigFolder();
 const std::filesystem::path& TemporaryFolder();
 
 // From now on the cache lies in this subfolder of $XDG_CACHE_HOME/plenavo, or, after
-// UsePrivateCache, in the temporary folder. It lies there too when another process holds the lock.
+// UsePrivateCache, in the temporary folder. It lies there too when another process holds the lock,
+// and when the shared folder cannot be written.
 void UseCacheSubfolder(std::filesystem::path name);
 void UsePrivateCache();
 

@@ -7,8 +7,14 @@
 namespace quelvix {
 
 CHXPathName CacheFilePath(std::string_view key, const char* extension) {
-  if (!gpCacheDir || !*gpCacheDir) return {};
-  CHXPathName path = *gpCacheDir;
+  CHXPathName path;
+  if (key.starts_with(kTemporaryKeyPrefix)) {
+    if (path.initSpecialFolder(kCategoryUser, kFolderTemporary, true) != 0) return {};
+  } else if (gpCacheDir && *gpCacheDir) {
+    path = *gpCacheDir;
+  } else {
+    return {};
+  }
   path.appendFile(std::string(key).c_str(), extension);
   return path;
 }

@@ -30,7 +30,6 @@ CachedIndex miPDDocGetIndexPath(PDDoc doc) {
 }
 
 CachedIndex NewTemporaryIndex() {
-  if (!gpCacheDir || !*gpCacheDir) return {};
   static uint64_t made = 0;
   std::string key = std::string(kTemporaryKeyPrefix) + std::to_string(++made);
   if (key.size() < kCacheKeyLength) {

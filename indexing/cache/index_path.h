@@ -25,7 +25,7 @@ CachedIndex miPDDocGetIndexPath(PDDoc doc);
 bool miPDDocHasModificationID(PDDoc doc);
 
 // An index that a query builds for itself and deletes afterwards, under a key that no other index
-// of this process has. Without a cache folder the key is empty.
+// of this process has. Its path is empty when the host has no temporary folder.
 CachedIndex NewTemporaryIndex();
 IndexState StateOf(const CachedIndex& index);
 

@@ -161,7 +161,7 @@ TEST_F(BackgroundTest, OnlyATemporaryIndexerWorksWhileDisabledAndWithoutAnIdenti
     BackGroundIndexCreator temporary(index, true);
     temporary.AddToStack(HostPath(TestPdf({word}).NoId().Write(PathOf(word + ".pdf"))));
     Finish(temporary);
-    EXPECT_THAT(CacheContents(), ElementsAre(index.key + ".idx"));
+    EXPECT_THAT(CacheContents(), IsEmpty());
     EXPECT_THAT(IndexReader(index.path).Positions("TO:" + word), ElementsAre(3));
   }
 }

@@ -56,7 +56,9 @@ TEST_F(CacheTest, StateFollowsTheFile) {
 
   const CachedIndex temporary = NewTemporaryIndex();
   EXPECT_EQ(temporary.key.size(), kCacheKeyLength);
-  EXPECT_EQ(temporary.path, CacheFolder() / (temporary.key + ".idx"));
+  // In the process's own temporary folder.
+  EXPECT_EQ(fs::path(temporary.path).filename(), temporary.key + ".idx");
+  EXPECT_EQ(fs::path(temporary.path).parent_path().parent_path(), PathOf("tmp"));
   EXPECT_NE(NewTemporaryIndex().key, temporary.key);
 }
 

@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <list>
+#include <optional>
 #include <thread>
+#include <tuple>
 
 #include "indexing/cache/cache_files.h"
 #include "tests/indexing/command_test.h"
@@ -50,35 +53,34 @@ class InterruptionsTest : public CommandTest {
   }
 
   // Runs the command until it has made a whole index for a query of its own, and kills it then.
-  bool KillOnceATemporaryIndexIsWhole(const std::vector<std::string>& arguments) const {
-    const auto isWhole = [this] {
-      bool isFound = false;
-      for (const fs::directory_entry& entry : fs::directory_iterator(cache_, ec_)) {
+  // Answers the index that it left.
+  std::optional<fs::path> KillOnceATemporaryIndexIsWhole(
+      const std::vector<std::string>& arguments) const {
+    const auto wholeIndex = [this]() -> std::optional<fs::path> {
+      std::optional<fs::path> found;
+      for (const fs::directory_entry& entry :
+           fs::recursive_directory_iterator(PathOf("tmp"), ec_)) {
         const std::string name = entry.path().filename();
-        if (name.ends_with(".tmp")) return false;
-        isFound |= name.starts_with(kTemporaryKeyPrefix) && name.ends_with(".idx") &&
-                   entry.file_size(ec_) > kEmptyIndexSize;
+        if (name.ends_with(".tmp")) return std::nullopt;
+        if (name.starts_with(kTemporaryKeyPrefix) && name.ends_with(".idx") &&
+            entry.file_size(ec_) > kEmptyIndexSize) {
+          found = entry.path();
+        }
       }
-      return isFound;
+      return found;
     };
     constexpr int kTries = 20;
     for (int run = 0; run < kTries; ++run) {
       Process process(Plenavo(arguments));
       while (!process.HasEnded()) {
-        if (!isWhole()) continue;
+        const std::optional<fs::path> index = wholeIndex();
+        if (!index) continue;
         process.Signal(SIGKILL);
-        return process.Wait().status == 128 + SIGKILL;
+        if (process.Wait().status != 128 + SIGKILL) return std::nullopt;
+        return index;
       }
     }
-    return false;
-  }
-
-  std::vector<std::string> TemporaryIndexes() const {
-    std::vector<std::string> found;
-    for (const std::string& name : CacheContents()) {
-      if (name.starts_with(kTemporaryKeyPrefix)) found.push_back(name);
-    }
-    return found;
+    return std::nullopt;
   }
 
   static auto FoundIn(const std::string& source) {
@@ -121,7 +123,9 @@ TEST_F(InterruptionsTest, TheCacheHealsAfterAKilledSearch) {
   });
 }
 
-TEST_F(InterruptionsTest, ATemporaryIndexThatAKilledSearchLeftAnswersForNoOtherDocument) {
+// A query builds an index of its own for a document without an identifier, in the process's own
+// temporary folder. Earlier versions built it in the cache, under one name for all documents.
+TEST_F(InterruptionsTest, AnIndexThatAKilledSearchBuiltForItselfAnswersForNoOtherDocument) {
   // With many hits the index lies whole for a while before its search is done with it.
   std::string page;
   for (int line = 0; line < 40; ++line) page += "spline interpolation\n";
@@ -129,28 +133,34 @@ TEST_F(InterruptionsTest, ATemporaryIndexThatAKilledSearchLeftAnswersForNoOtherD
       harness::TestPdf(std::vector(2000, page)).NoId().Write(PathOf("docs/big.pdf"));
   const fs::path small =
       harness::TestPdf({"moon and tide", "", "tide"}).NoId().Write(PathOf("small.pdf"));
-  const std::vector<std::string> killed = {"search", "--boolean", "-c", "interpolation and spline",
-                                           big};
 
-  ASSERT_TRUE(KillOnceATemporaryIndexIsWhole(killed));
-  ASSERT_THAT(TemporaryIndexes(), testing::SizeIs(1));
-  EXPECT_THAT(Find({"tide", small}), ElementsAre("1 pages", "3 pages"));
-  EXPECT_THAT(TemporaryIndexes(), IsEmpty());
+  const std::optional<fs::path> left = KillOnceATemporaryIndexIsWhole(
+      {"search", "--boolean", "-c", "interpolation and spline", big});
+  ASSERT_TRUE(left);
+  EXPECT_THAT(CacheContents(), IsEmpty());
+  const fs::path earlier = cache_ / (std::string(kTemporaryKeyPrefix) + "SearchIndex.idx");
+  fs::copy_file(*left, earlier);
 
-  // A cache that cannot be written keeps what was left. It never answers: the query is refused.
-  ASSERT_TRUE(KillOnceATemporaryIndexIsWhole(killed));
-  fs::permissions(cache_, fs::perms::owner_read | fs::perms::owner_exec);
-  for (const char* words : {"interpolation and spline", "moon and tide"}) {
-    SCOPED_TRACE(words);
-    const Outcome outcome =
-        Process(Plenavo({"search", "--boolean", "-c", words, small}), harness::DropPrivileges)
-            .Wait();
-    EXPECT_EQ(outcome.out, small.string() + ":0\n");
-    EXPECT_EQ(outcome.err, "plenavo: " + small.string() + ": its index could not be searched\n");
-    EXPECT_EQ(outcome.status, 2);
+  const auto expectRightAnswers = [&](const std::function<void()>& inChild) {
+    for (const auto& [words, line, status] : {std::tuple{"interpolation and spline", ":0\n", 1},
+                                              std::tuple{"moon and tide", ":2\n", 0}}) {
+      SCOPED_TRACE(words);
+      const Outcome outcome =
+          Process(Plenavo({"search", "--boolean", "-c", words, small}), inChild).Wait();
+      EXPECT_EQ(outcome.out, small.string() + line);
+      EXPECT_EQ(outcome.err, "");
+      EXPECT_EQ(outcome.status, status);
+    }
+  };
+  {
+    SCOPED_TRACE("a cache that cannot be written");
+    fs::permissions(cache_, fs::perms::owner_read | fs::perms::owner_exec);
+    expectRightAnswers(harness::DropPrivileges);
+    fs::permissions(cache_, fs::perms::owner_all);
+    EXPECT_TRUE(fs::exists(earlier));
   }
-  fs::permissions(cache_, fs::perms::owner_all);
-  EXPECT_THAT(TemporaryIndexes(), testing::SizeIs(1));
+  expectRightAnswers({});
+  EXPECT_THAT(CacheContents(), IsEmpty());
 }
 
 TEST_F(InterruptionsTest, AFullDiskFailsAnEmbeddingPlainlyAndLeavesThePdf) {

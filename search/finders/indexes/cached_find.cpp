@@ -44,13 +44,15 @@ bool CIndexedFind::FindIndex() {
   }
   const CachedIndex index = miPDDocGetIndexPath(Document());
   if (index.state == IndexState::kPresent) return Search(index.path);
-  return built_ ? ReportFailure() : StartBuilding(index.state);
+  // A cache that could not take the index leaves the query to build one of its own.
+  return StartBuilding(built_ || index.state != IndexState::kNone ||
+                       !CCabCalls::GetBGIndexingEnabled());
 }
 
-// The index stays in the cache unless the cache is switched off, the document has no identifier to
-// go by, or the background indexer is in the middle of it.
-bool CIndexedFind::StartBuilding(IndexState state) {
-  if (state != IndexState::kNone || !CCabCalls::GetBGIndexingEnabled()) {
+// The index stays in the cache unless the cache is switched off or cannot take it, the document
+// has no identifier to go by, or the background indexer is in the middle of it.
+bool CIndexedFind::StartBuilding(bool ownIndex) {
+  if (ownIndex) {
     temporaryIndex_ = NewTemporaryIndex();
     // Only an index that this finder has built may answer.
     const bool isFree = temporaryIndex_->state == IndexState::kNone ||

@@ -31,7 +31,7 @@ class CIndexedFind : public DocumentFinder {
 
   // These answer whether work remains.
   bool FindIndex();
-  bool StartBuilding(IndexState state);
+  bool StartBuilding(bool ownIndex);
   bool Search(const std::string& indexPath);
   bool ReportWithoutPages();
   bool ReportNextPage();
