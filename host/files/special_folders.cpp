@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <string_view>
 
 #include "host/core/errors.h"
 #include "host/core/lasting.h"
@@ -21,8 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kTemporaryPrefix = "plenavo-";
+// Longer than a process takes between making its temporary folder and locking it.
+constexpr auto kSettlingTime = std::chrono::minutes(1);
+
 struct Folders {
   fs::path temporary;
+  Descriptor temporaryLock{-1};  // Held while the process lives: the folder is in use.
   uint64_t temporaryNamesGiven = 0;
   fs::path cache;
   fs::path cacheSubfolder;
@@ -49,14 +57,35 @@ fs::path UserFolder(const char* variable, const char* fallbackInHome) {
   return (base.empty() ? HomeFolder() / fallbackInHome : base) / "plenavo";
 }
 
+// A lock on the folder itself, for as long as the descriptor is open. None when another holds it.
+Descriptor TakeLock(const fs::path& folder) {
+  Descriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return lock && flock(lock.Get(), LOCK_EX | LOCK_NB) == 0 ? std::move(lock) : Descriptor();
+}
+
+// The temporary folders of this user's processes that were killed, whose locks nobody holds. One
+// that was made a moment ago may not be locked yet.
+void RemoveLeftTemporaryFolders(const fs::path& base) {
+  std::error_code error;
+  const auto settled = fs::file_time_type::clock::now() - kSettlingTime;
+  for (const fs::directory_entry& entry : fs::directory_iterator(base, error)) {
+    struct stat facts {};
+    if (!entry.path().filename().native().starts_with(kTemporaryPrefix) ||
+        lstat(entry.path().c_str(), &facts) != 0 || !S_ISDIR(facts.st_mode) ||
+        facts.st_uid != getuid() || entry.last_write_time(error) > settled) {
+      continue;
+    }
+    if (const Descriptor lock = TakeLock(entry.path())) fs::remove_all(entry.path(), error);
+  }
+}
+
 // A cache that cannot be written could take no new index, nor lose what a killed process left, so
 // it is passed over as one that another process holds.
 Descriptor LockFolder(const fs::path& folder) {
   if (MakePrivateFolder(folder, true) || access(folder.c_str(), W_OK | X_OK) != 0) {
     return Descriptor();
   }
-  Descriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return lock && flock(lock.Get(), LOCK_EX | LOCK_NB) == 0 ? std::move(lock) : Descriptor();
+  return TakeLock(folder);
 }
 
 const fs::path& CacheFolder() {
@@ -99,12 +128,15 @@ fs::path ApplicationFolder() {
 fs::path ConfigFolder() { return UserFolder("XDG_CONFIG_HOME", ".config"); }
 
 const fs::path& TemporaryFolder() {
-  fs::path& folder = TheFolders().temporary;
-  if (!folder.empty()) return folder;
-  const fs::path base = FromEnvironment("TMPDIR");
-  std::string name = (base.empty() ? "/tmp" : base) / "plenavo-XXXXXX";
+  Folders& folders = TheFolders();
+  if (!folders.temporary.empty()) return folders.temporary;
+  fs::path base = FromEnvironment("TMPDIR");
+  if (base.empty()) base = "/tmp";
+  std::string name = base / (std::string(kTemporaryPrefix) + "XXXXXX");
   if (!mkdtemp(name.data())) RaiseFileError(errno);
-  return folder = name;
+  folders.temporaryLock = TakeLock(name);
+  RemoveLeftTemporaryFolders(base);
+  return folders.temporary = name;
 }
 
 void UseCacheSubfolder(fs::path name) { TheFolders().cacheSubfolder = std::move(name); }

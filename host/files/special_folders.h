@@ -12,7 +12,8 @@ std::filesystem::path ApplicationFolder();
 // $XDG_CONFIG_HOME/plenavo. It is not made here.
 std::filesystem::path ConfigFolder();
 
-// Private to the process. Raises when it cannot be made.
+// Private to the process, and locked while it lives. Making it removes the folders that killed
+// processes of this user left beside it. Raises when it cannot be made.
 const std::filesystem::path& TemporaryFolder();
 
 // From now on the cache lies in this subfolder of $XDG_CACHE_HOME/plenavo, or, after

@@ -159,8 +159,13 @@ TEST_F(InterruptionsTest, AnIndexThatAKilledSearchBuiltForItselfAnswersForNoOthe
     fs::permissions(cache_, fs::perms::owner_all);
     EXPECT_TRUE(fs::exists(earlier));
   }
+  // Its temporary folder goes too, once it cannot be one that a process is only just making.
+  const fs::path killedFolder = left->parent_path();
+  EXPECT_TRUE(fs::exists(killedFolder));
+  fs::last_write_time(killedFolder, fs::file_time_type::clock::now() - std::chrono::minutes(2));
   expectRightAnswers({});
   EXPECT_THAT(CacheContents(), IsEmpty());
+  EXPECT_FALSE(fs::exists(killedFolder));
 }
 
 TEST_F(InterruptionsTest, AFullDiskFailsAnEmbeddingPlainlyAndLeavesThePdf) {
