@@ -8,7 +8,8 @@ namespace quelvix {
 PendingIndex::PendingIndex(const CachedIndex& index)
     : lock_(index.key),
       finalPath_(CacheFilePath(index.key, kIndexExtension)),
-      workPath_(CacheFilePath(index.key, kUnfinishedExtension)) {}
+      workPath_(CacheFilePath(index.key, kUnfinishedExtension)),
+      isInCache_(!index.key.starts_with(kTemporaryKeyPrefix)) {}
 
 PendingIndex::~PendingIndex() {
   if (published_) return;
@@ -30,7 +31,7 @@ bool PendingIndex::Start(IndexingSession& session) {
 void PendingIndex::Publish() {
   published_ = workPath_.moveTo(finalPath_);
   HXFileSysItemProps item{};
-  if (published_ && gpBGIndexCacheManager && finalPath_.getProps(&item)) {
+  if (published_ && isInCache_ && gpBGIndexCacheManager && finalPath_.getProps(&item)) {
     gpBGIndexCacheManager->IncrementSpaceUsage(item.fileSize);
   }
 }

@@ -21,13 +21,15 @@ class PendingIndex {
 
   // Creates both files and starts the session.
   bool Start(IndexingSession& session);
-  // Puts the index of a session that ended well under its key, and counts it as cache usage.
+  // Puts the index of a session that ended well under its key, and counts it as cache usage when
+  // it lies in the cache.
   void Publish();
 
  private:
   CacheLock lock_;
   CHXPathName finalPath_;
   CHXPathName workPath_;
+  bool isInCache_;  // Not an index that a query builds for itself.
   bool published_ = false;
 };
 

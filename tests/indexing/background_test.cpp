@@ -162,6 +162,7 @@ TEST_F(BackgroundTest, OnlyATemporaryIndexerWorksWhileDisabledAndWithoutAnIdenti
     temporary.AddToStack(HostPath(TestPdf({word}).NoId().Write(PathOf(word + ".pdf"))));
     Finish(temporary);
     EXPECT_THAT(CacheContents(), IsEmpty());
+    EXPECT_EQ(gpBGIndexCacheManager->Usage(), 0);
     EXPECT_THAT(IndexReader(index.path).Positions("TO:" + word), ElementsAre(3));
   }
 }
