@@ -43,7 +43,8 @@ uint64_t TakeDigits(std::string_view& text) {
   constexpr uint64_t kMost = std::numeric_limits<int64_t>::max();
   uint64_t magnitude = 0;
   for (; !text.empty() && text.front() >= '0' && text.front() <= '9'; text.remove_prefix(1)) {
-    magnitude = std::min(magnitude * 10 + static_cast<uint64_t>(text.front() - '0'), kMost);
+    const auto digit = static_cast<uint64_t>(text.front() - '0');
+    magnitude = magnitude > (kMost - digit) / 10 ? kMost : magnitude * 10 + digit;
   }
   return magnitude;
 }

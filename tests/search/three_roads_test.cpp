@@ -1,5 +1,7 @@
 // Page by page, from the cache and from an embedded index, a query has one answer.
 
+#include <algorithm>
+
 #include "tests/search/search_test.h"
 
 namespace quelvix {
@@ -263,9 +265,11 @@ TestPdf CollectionOfBalances(const std::vector<std::string>& balances) {
   return pdf;
 }
 
+// In the order of their names, as a collection lists them.
 Lines Members(std::initializer_list<int> numbers) {
   Lines pages;
   for (const int i : numbers) pages.push_back("!m" + std::to_string(i) + ".pdf:-1");
+  std::ranges::sort(pages);
   return pages;
 }
 
@@ -296,6 +300,15 @@ TEST_F(ThreeRoadsTest, NumbersFarFromZero) {
                    Members({0, 1, 2, 4, 5, 6, 7, 8}), true},
               });
   }
+  // Beyond 64 bits too: 2^63 + 5, 2^64 and 2^65 + 5 come to 5, 0 and 5 in 32 bits.
+  ExpectOneAnswer(CollectionOfBalances({"5", "0", "9223372036854775813", "18446744073709551616",
+                                        "36893488147419103237"}),
+                  {
+                      {"five", Balance(kOperatorIs, 5), Members({0})},
+                      {"zero", Balance(kOperatorIs, 0), Members({1})},
+                      {"below six", Balance(kOperatorBefore, 6), Members({0, 1})},
+                      {"above 32 bits", Balance(kOperatorAfter, 2'147'483'647), Members({2, 3, 4})},
+                  });
 }
 
 // A value with a fraction is one number, which an index does not hold. It is read whole from the

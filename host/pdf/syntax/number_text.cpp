@@ -44,13 +44,23 @@ bool IsPlainNumber(std::string_view text) {
          fraction.find_first_not_of(kDigits) == std::string_view::npos;
 }
 
+// The digits before the point as MuPDF adds them up, in 32 bits that wrap round however many there
+// are.
+int32_t WholePartIn32Bits(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  uint32_t sum = 0;
+  for (const char digit : text.substr(0, text.find('.'))) sum = sum * 10 + (digit - '0');
+  return static_cast<int32_t>(negative ? 0U - sum : sum);
+}
+
 // What MuPDF makes of a number's text, which it reads in 32 bits before the point; a real number
 // then only about as exactly as a float holds it.
 bool ReadsAs(const char* text, pdf_token token, const PdfObject& number) {
   if (!IsPlainNumber(text)) return false;
   const char* point = std::strchr(text, '.');
   const bool negative = text[0] == '-';
-  const double whole = static_cast<int32_t>(std::strtoll(text, nullptr, 10));
+  const double whole = WholePartIn32Bits(text);
   if (token == PDF_TOK_INT) return whole == static_cast<int32_t>(number.Integer());
   const double fraction = point ? std::strtod(point, nullptr) : 0;
   const double read = whole + (negative ? -fraction : fraction);
