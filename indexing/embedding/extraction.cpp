@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "common/documents/dictionaries.h"
 #include "common/documents/document_facts.h"
@@ -56,6 +57,20 @@ bool ExtractStreamsIntoFolder(ZamObj entry, const char* key, const CHXPathName& 
   return copied && file.close() == 0;
 }
 
+bool IsLink(const CHXPathName& path) {
+  HXFileSysItemProps properties = {.size = sizeof(properties)};
+  return path.getProps(&properties) && properties.isLink;
+}
+
+// Through a link any file could answer for the document, so a copy that an earlier search left is
+// taken again only when none of its items is one.
+bool HoldsNoLink(const CHXPathName& folder) {
+  const std::vector<_t_CHXFileItem> items =
+      myEnumCacheFolder(folder, {.files = true, .subfolders = true});
+  return !IsLink(folder) &&
+         std::ranges::none_of(items, [](const _t_CHXFileItem& item) { return IsLink(item.path); });
+}
+
 // The definition marks a finished copy, so it appears last and in one step.
 bool ExtractFiles(ZamObj entry, const CHXPathName& definition) {
   const CHXPathName indexFolder = GetIndexFolderPath(definition);
@@ -85,7 +100,9 @@ bool CEmbedIndex::ExtractEmbeddedIndex(PDDoc doc, CHXPathName& pdxPath, bool& ce
     folder = ExtractionFolderOf(document, *modId);
     pdxPath = folder;
     pdxPath.appendFile(kEmbeddedIndexName, kDefinitionExtension);
-    return pdxPath.isExistingFile() || ExtractFiles(*entry, pdxPath);
+    if (pdxPath.isExistingFile() && HoldsNoLink(folder)) return true;
+    // What is there goes first, a link without what it leads to, for a copy would write through it.
+    return myEnumFolderAndDelete(folder, kWholeFolder) && ExtractFiles(*entry, pdxPath);
   });
   if (!extracted && folder) myEnumFolderAndDelete(folder, kWholeFolder);
   return extracted;

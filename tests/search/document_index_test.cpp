@@ -1,6 +1,8 @@
 // The choice of a road, and what can go wrong with the cache and with an embedded index.
 
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "common/documents/document_facts.h"
 #include "common/plugin_state.h"
@@ -164,6 +166,68 @@ TEST_F(DocumentIndexTest, ALinkInTheCacheIsRemovedAndTheDocumentSearchedWithoutI
     EXPECT_FALSE(fs::is_symlink(index));
     EXPECT_TRUE(Search({"kiwi"}).fromCache);
     EXPECT_EQ(fs::last_write_time(outside), written);
+  }
+}
+
+// The copy of an embedded index that a search leaves in the cache is taken again only without
+// links.
+TEST_F(DocumentIndexTest, ACopiedOutIndexThatHoldsALinkIsCopiedAnew) {
+  namespace fs = std::filesystem;
+  // Else the copy goes after each search.
+  CCabCalls::SetBGIndexingEnabled(true);
+  const auto cacheFolders = [] {
+    std::set<fs::path> folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(gpCacheDir->diPath())) {
+      if (entry.is_directory()) folders.insert(entry.path());
+    }
+    return folders;
+  };
+  const auto copyOf = [&](const std::string& name) {
+    const std::set<fs::path> before = cacheFolders();
+    Take(Road::kEmbedded, name);
+    EXPECT_TRUE(Search({"kiwi"}, {name}).fromIndex);
+    for (const fs::path& folder : cacheFolders()) {
+      if (!before.contains(folder)) return folder;
+    }
+    return fs::path();
+  };
+  TestPdf({"kiwi", "kiwi", "kiwi", "kiwi"}).Write(PathOf("b.pdf"));
+  const fs::path other = PathOf("other");
+  const fs::path theirs = copyOf("b.pdf");
+  ASSERT_FALSE(theirs.empty());
+  fs::rename(theirs, other);
+  const auto contentsOfOther = [&] {
+    std::map<fs::path, std::string> contents;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(other)) {
+      if (file.is_regular_file()) contents[file.path()] = harness::ReadFile(file.path());
+    }
+    return contents;
+  };
+  const std::map<fs::path, std::string> otherBefore = contentsOfOther();
+  const fs::path ours = copyOf("a.pdf");
+  ASSERT_FALSE(ours.empty());
+
+  for (const bool wholeFolder : {true, false}) {
+    SCOPED_TRACE(wholeFolder);
+    if (wholeFolder) {
+      fs::remove_all(ours);
+      fs::create_directory_symlink(other, ours);
+    } else {
+      for (const fs::directory_entry& file : fs::recursive_directory_iterator(ours)) {
+        if (!file.is_regular_file() || file.path().extension() != ".idx") continue;
+        const fs::path target = other / fs::relative(file.path(), ours);
+        fs::remove(file.path());
+        fs::create_symlink(target, file.path());
+      }
+    }
+    const Reply& reply = Search({"kiwi"}, {"a.pdf"});
+    EXPECT_EQ(reply.pages, kKiwiPages);
+    EXPECT_TRUE(reply.fromIndex);
+    EXPECT_FALSE(fs::is_symlink(ours));
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(ours)) {
+      EXPECT_FALSE(file.is_symlink()) << file.path();
+    }
+    EXPECT_EQ(contentsOfOther(), otherBefore);
   }
 }
 
