@@ -8,7 +8,7 @@ namespace quelvix {
 
 CHXPathName CacheFilePath(std::string_view key, const char* extension) {
   CHXPathName path;
-  if (key.starts_with(kTemporaryKeyPrefix)) {
+  if (IsTemporaryKey(key)) {
     if (path.initSpecialFolder(kCategoryUser, kFolderTemporary, true) != 0) return {};
   } else if (gpCacheDir && *gpCacheDir) {
     path = *gpCacheDir;

@@ -18,6 +18,7 @@ inline constexpr uint32_t kEmptyIndexSize = 4580;
 // The keys of the indexes that queries build for themselves begin so, and so did the one key that
 // they all shared in the cache folder before. Such a file there was left by a killed process.
 inline constexpr std::string_view kTemporaryKeyPrefix = "QuarnPlenavoTemporary";
+inline bool IsTemporaryKey(std::string_view key) { return key.starts_with(kTemporaryKeyPrefix); }
 
 // A file of an index that a query builds for itself lies in the process's own temporary folder,
 // which no other process reads and which goes with it; any other in the cache folder. Without a

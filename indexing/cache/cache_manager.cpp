@@ -66,8 +66,7 @@ std::optional<CBGCacheFileInfo> ExamineFile(const MyCHXFolder& walk, bool cleanU
 
   const bool isIndex = name.Has(kIndexExtension) && name.base.size() == kCacheKeyLength;
   // A query's own index is in use, unless a killed process left it.
-  const bool isUnfinished = name.Has(kUnfinishedExtension) ||
-                            name.base.starts_with(kTemporaryKeyPrefix) ||
+  const bool isUnfinished = name.Has(kUnfinishedExtension) || IsTemporaryKey(name.base) ||
                             (isIndex && item.fileSize == kEmptyIndexSize);
   if (isUnfinished && cleanUp) RemoveItem(walk);
   if (isUnfinished || !isIndex) return std::nullopt;

@@ -9,7 +9,7 @@ PendingIndex::PendingIndex(const CachedIndex& index)
     : lock_(index.key),
       finalPath_(CacheFilePath(index.key, kIndexExtension)),
       workPath_(CacheFilePath(index.key, kUnfinishedExtension)),
-      isInCache_(!index.key.starts_with(kTemporaryKeyPrefix)) {}
+      isInCache_(!IsTemporaryKey(index.key)) {}
 
 PendingIndex::~PendingIndex() {
   if (published_) return;
