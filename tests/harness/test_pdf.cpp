@@ -86,7 +86,12 @@ std::string RewriteWithQpdf(const std::string& bytes, const std::string& options
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("test-pdf-" + to_string(getpid()));
   std::ofstream(path, std::ios::binary) << bytes;
-  const std::string command = "qpdf --replace-input" + options + " '" + path.string() + "'";
+  // qpdf makes the second half of the identifier from the time unless told otherwise, so the bytes
+  // of one TestPdf would differ from one second to the next. Encryption is random all the same.
+  const bool isEncrypted = options.find("--encrypt") != std::string::npos;
+  const std::string command = "qpdf --replace-input" + options +
+                              (isEncrypted ? "" : " --deterministic-id") + " '" + path.string() +
+                              "'";
   const bool rewritten = std::system(command.c_str()) == 0;
   std::ostringstream result;
   result << std::ifstream(path, std::ios::binary).rdbuf();
