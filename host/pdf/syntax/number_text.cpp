@@ -12,6 +12,7 @@
 
 #include "host/core/errors.h"
 #include "host/pdf/syntax/file_adapters.h"
+#include "host/pdf/syntax/packed_objects.h"
 
 namespace plenavo {
 namespace {
@@ -98,36 +99,6 @@ std::optional<std::string> FindText(fz_stream* tokens, const char* key, bool isP
   return found;
 }
 
-// The bytes of a packed object, from the stream that packs it.
-std::optional<std::string> PackedBytes(pdf_document* document, const pdf_xref_entry& entry) {
-  const auto streamNumber = static_cast<int>(entry.ofs);
-  const MuOwned<pdf_obj, pdf_drop_obj> dict(Mu(pdf_load_object, document, streamNumber));
-  const int count = Mu(pdf_to_int, Mu(pdf_dict_gets, dict.get(), "N"));
-  const int first = Mu(pdf_to_int, Mu(pdf_dict_gets, dict.get(), "First"));
-  const MuOwned<fz_buffer, fz_drop_buffer> data(Mu(pdf_load_stream_number, document, streamNumber));
-  const std::string_view bytes(reinterpret_cast<const char*>(data->data), data->len);
-  if (entry.gen >= count || first < 0 || static_cast<size_t>(first) > bytes.size()) return {};
-
-  // The header pairs each member's number with its offset; the next member's offset ends it.
-  std::string_view header = bytes.substr(0, first);
-  size_t begin = 0;
-  size_t end = bytes.size() - first;
-  for (int index = 0; index <= entry.gen + 1 && index < count; ++index) {
-    size_t offset = 0;
-    for (int part = 0; part < 2; ++part) {
-      header.remove_prefix(std::min(header.find_first_not_of(" \t\r\n\f"), header.size()));
-      const auto [stop, error] =
-          std::from_chars(header.data(), header.data() + header.size(), offset);
-      if (error != std::errc()) return {};
-      header.remove_prefix(stop - header.data());
-    }
-    if (index == entry.gen) begin = offset;
-    if (index == entry.gen + 1) end = offset;
-  }
-  if (begin > end || first + end > bytes.size()) return {};
-  return std::string(bytes.substr(first + begin, end - begin));
-}
-
 std::optional<std::string> ReadAgain(const PdfObject& dict, const char* key,
                                      const PdfObject& number) {
   pdf_obj* const raw = Mu(pdf_dict_gets, dict.get(), key);
@@ -144,10 +115,11 @@ std::optional<std::string> ReadAgain(const PdfObject& dict, const char* key,
     return FindText(document->file, after, true, number);
   }
   if (entry->type != kPackedEntry) return std::nullopt;
-  const std::optional<std::string> bytes = PackedBytes(document, *entry);
-  if (!bytes) return std::nullopt;
+  const ObjectStream stream = UnpackObjectStream(document, static_cast<int>(entry->ofs));
+  const std::string_view bytes = stream.BytesOf(object);
+  if (bytes.empty()) return std::nullopt;
   const OwnedMuStream tokens(
-      Mu(fz_open_memory, reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size()));
+      Mu(fz_open_memory, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
   return FindText(tokens.get(), after, false, number);
 }
 

@@ -37,6 +37,31 @@ bool IsUnread(const pdf_xref_entry* entry) {
 
 }  // namespace
 
+std::string_view ObjectStream::BytesOf(int number) const {
+  const auto member = std::ranges::find(members, number, &Member::number);
+  if (member == members.end()) return {};
+  const size_t end = member + 1 == members.end() ? bytes.size() : member[1].offset;
+  if (member->offset >= end || end > bytes.size()) return {};
+  return std::string_view(bytes).substr(member->offset, end - member->offset);
+}
+
+ObjectStream UnpackObjectStream(pdf_document* document, int streamNumber, int mostMembers) {
+  const MuOwned<pdf_obj, pdf_drop_obj> dict(Mu(pdf_load_object, document, streamNumber));
+  const int count = Mu(pdf_to_int, Mu(pdf_dict_gets, dict.get(), "N"));
+  const int first = Mu(pdf_to_int, Mu(pdf_dict_gets, dict.get(), "First"));
+  if (count > mostMembers || first < 0) return {};
+
+  const MuOwned<fz_buffer, fz_drop_buffer> data(Mu(pdf_load_stream_number, document, streamNumber));
+  ObjectStream stream{.bytes = {data->data, data->data + data->len}};
+  std::string_view header = stream.bytes;
+  using Member = ObjectStream::Member;
+  for (Member member{}; std::ssize(stream.members) < count; stream.members.push_back(member)) {
+    if (!TakeNumber(header, member.number) || !TakeNumber(header, member.offset)) return {};
+    member.offset += first;
+  }
+  return stream;
+}
+
 PackedObjects::PackedObjects(pdf_document* document) : document_(document), room_(kMostBytesKept) {
   Lasting<Instances>()[document_] = this;
 }
@@ -57,38 +82,21 @@ void PackedObjects::Prepare(pdf_obj* reference) {
 
 void PackedObjects::Parse(int number, int streamNumber) {
   const auto [place, isNew] = streams_.try_emplace(streamNumber);
-  Stream& stream = place->second;
-  if (isNew && room_ > 0) stream = Unpack(streamNumber);
-  const auto member = std::ranges::find(stream.members, number, &Member::number);
-  if (member == stream.members.end() || document_->repair_attempted) return;
+  ObjectStream& stream = place->second;
+  if (isNew && room_ > 0) {
+    stream = UnpackObjectStream(document_, streamNumber, kMostMembers);
+    room_ -= std::min(room_, stream.bytes.size());
+  }
+  const std::string_view member = stream.BytesOf(number);
+  if (member.empty() || document_->repair_attempted) return;
 
-  const size_t end = member + 1 == stream.members.end() ? stream.bytes.size() : member[1].offset;
-  if (member->offset >= end || end > stream.bytes.size()) return;
-  const auto* const bytes = reinterpret_cast<const unsigned char*>(stream.bytes.data());
-  const OwnedMuStream syntax(Mu(fz_open_memory, bytes + member->offset, end - member->offset));
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(member.data());
+  const OwnedMuStream syntax(Mu(fz_open_memory, bytes, member.size()));
   MuOwned<pdf_obj, pdf_drop_obj> object(
       Mu(pdf_parse_stm_obj, document_, syntax.get(), &document_->lexbuf.base));
   Mu(pdf_set_obj_parent, object.get(), number);
   pdf_xref_entry* const entry = EntryOf(document_, number);
   if (IsUnread(entry)) entry->obj = object.release();
-}
-
-PackedObjects::Stream PackedObjects::Unpack(int streamNumber) {
-  const MuOwned<pdf_obj, pdf_drop_obj> dict(Mu(pdf_load_object, document_, streamNumber));
-  const int count = Mu(pdf_to_int, Mu(pdf_dict_gets, dict.get(), "N"));
-  const int first = Mu(pdf_to_int, Mu(pdf_dict_gets, dict.get(), "First"));
-  if (count > kMostMembers || first < 0) return {};
-
-  const MuOwned<fz_buffer, fz_drop_buffer> data(
-      Mu(pdf_load_stream_number, document_, streamNumber));
-  room_ -= std::min(room_, data->len);
-  Stream stream{.bytes = {data->data, data->data + data->len}};
-  std::string_view header = stream.bytes;
-  for (Member member{}; std::ssize(stream.members) < count; stream.members.push_back(member)) {
-    if (!TakeNumber(header, member.number) || !TakeNumber(header, member.offset)) return {};
-    member.offset += first;
-  }
-  return stream;
 }
 
 }  // namespace plenavo
