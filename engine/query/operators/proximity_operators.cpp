@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 #include "engine/query/operators/query_processor.h"
 
@@ -41,7 +43,7 @@ ResultPtr QueryProcessorT::ProcessProximity(uint32_t distance) {
 }
 
 // The window ends at the highest hit of any list, and the others catch up with it. If one of them
-// overshoots, the window moves there.
+// overshoots, the window moves there. Once all are inside, the rest of the record is swept.
 ResultPtr QueryProcessorT::ProxList(uint32_t window) {
   if (!CheckThatPhraseMayExist()) return nullptr;
   LoadPhraseArray();
@@ -49,7 +51,7 @@ ResultPtr QueryProcessorT::ProxList(uint32_t window) {
   RecWrdT end = GetSmallest()->Place();
   end.position += window;
   for (Nearness nearness; (nearness = NearEnough(window, end)) != Nearness::kExhausted;) {
-    if (nearness == Nearness::kInside && !OutputNearHits(*result, window, end)) break;
+    if (nearness == Nearness::kInside && !OutputNearHits(*result, window)) break;
     end = GetHighestVector()->Place();
   }
   return Rewound(std::move(result));
@@ -67,15 +69,27 @@ QueryProcessorT::Nearness QueryProcessorT::NearEnough(uint32_t window, RecWrdT& 
   return Nearness::kInside;
 }
 
-bool QueryProcessorT::OutputNearHits(UncompressedQueryVectorT& out, uint32_t window, RecWrdT end) {
+// A hit waits while it is within reach of the newest one, and is written as soon as the window that
+// ends at the newest hit holds every list. A run of one list's hits therefore never carries a
+// window beyond the place where the lists met.
+bool QueryProcessorT::OutputNearHits(UncompressedQueryVectorT& out, uint32_t window) {
+  const uint32_t record = GetSmallest()->Record();
+  // For each list, one more than the position of its latest hit in the record, or 0.
+  std::vector<uint64_t> reached(Operands().size());
+  std::deque<HitRecT> waiting;
   bool complete = true;
   RecWrdT last;
-  while (QueryVectorBaseT* smallest = GetSmallest()) {
-    if (!WithinRange(window, smallest->Place(), end)) {
-      end.position = last.position + window;
-      if (!complete || !WithinRange(window, smallest->Place(), end)) break;
+  for (QueryVectorBaseT* smallest;
+       (smallest = GetSmallest()) != nullptr && smallest->Record() == record;) {
+    const HitRecT& hit = smallest->Hit();
+    const uint32_t start = hit.position - std::min(hit.position, window);
+    while (!waiting.empty() && waiting.front().position < start) waiting.pop_front();
+    waiting.push_back(hit);
+    reached[smallest->memberIndex] = uint64_t{hit.position} + 1;
+    if (std::ranges::all_of(reached, [start](uint64_t after) { return after > start; })) {
+      for (const HitRecT& near : waiting) WriteMember(out, near, last);
+      waiting.clear();
     }
-    WriteMember(out, smallest->Hit(), last);
     if (!smallest->NextHit()) {
       smallest->memberIndex = kExhaustedMember;
       complete = false;

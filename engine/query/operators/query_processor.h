@@ -52,8 +52,7 @@ class QueryProcessorT : public SelectionTree {
   ResultPtr ProcessPhrase2();
   // Neighbouring hits of the first two operands that are at most `distance` positions apart.
   ResultPtr ProcessProximity(uint32_t distance);
-  // The hits in each span of `window` positions that holds every operand, and those that trail it
-  // at no greater distance from one another.
+  // The hits that lie in a span of `window` positions that holds a hit of every operand.
   ResultPtr ProxList(uint32_t window);
   // ProcessPhrase2, with an empty vector in place of null.
   ResultPtr ProcessPhrase();
@@ -113,8 +112,9 @@ class QueryProcessorT : public SelectionTree {
 
   enum class Nearness { kInside, kOutside, kExhausted };
   Nearness NearEnough(uint32_t window, RecWrdT& end);
-  // False when a list has run out.
-  bool OutputNearHits(UncompressedQueryVectorT& out, uint32_t window, RecWrdT end);
+  // Writes the near hits of the record that the lists have reached, and leaves them after it. False
+  // when a list has run out.
+  bool OutputNearHits(UncompressedQueryVectorT& out, uint32_t window);
   QueryVectorBaseT* GetSmallest() const;
   QueryVectorBaseT* GetHighestVector() const;
 

@@ -58,14 +58,17 @@ Positions Phrase(const std::vector<Positions>& members) {
   return hits;
 }
 
+// The hits that share a window with a hit of every member.
 Positions Near(const std::vector<Positions>& members, uint32_t window) {
-  for (const uint32_t start : Union(members)) {
+  const Positions all = Union(members);
+  Positions hits;
+  for (const uint32_t start : all) {
     const auto isInside = [&](const Positions& member) {
       return !Between(member, start, start + window).empty();
     };
-    if (std::ranges::all_of(members, isInside)) return Union(members);
+    if (std::ranges::all_of(members, isInside)) hits.merge(Between(all, start, start + window));
   }
-  return {};
+  return hits;
 }
 
 Positions InField(const std::vector<Positions>& members, const std::vector<uint32_t>& marks) {
@@ -302,20 +305,23 @@ class Model {
 
   ModelQuery Within() {
     const uint32_t distance = Below(6);
-    return Proximity("(", Terms(2), " w:" + std::to_string(distance) + " ", ")", distance);
+    return Proximity("(", Terms(2), " w:" + std::to_string(distance) + " ", ")", distance, false);
   }
 
   ModelQuery ProximityList() {
     const uint32_t window = Below(12);
-    return Proximity("{" + std::to_string(window) + " ", Terms(2 + Below(3)), " ", "}", window);
+    return Proximity("{" + std::to_string(window) + " ", Terms(2 + Below(3)), " ", "}", window,
+                     true);
   }
 
+  // Within writes only some of the hits that the model finds near; a proximity list writes them
+  // all.
   ModelQuery Proximity(const std::string& open, const Queries& members, const std::string& between,
-                       const std::string& close, uint32_t window) const {
+                       const std::string& close, uint32_t window, bool exact) const {
     if (!hasPositions_) return Join(open, members, between, close, AtLeast(members.size()));
     ModelQuery query =
         Join(open, members, between, close, [=](auto& sets, auto&) { return Near(sets, window); });
-    query.exact = false;
+    query.exact = exact;
     return query;
   }
 

@@ -29,8 +29,13 @@ TEST(OperatorTest, PositionalOperatorsGiveTheseHits) {
       {{"b a a x a"}, "a w:2 b", {1, 2, 3}},
       {{"a x =b"}, "x w:0 b", {2, 2}},
       {{"a x x b c x x x a"}, "{4 a b c}", {1, 4, 5}},
-      // Hits trail on after the window while no list has run out.
-      {{"a b x a x a x x a", "a", "b"}, "{2 a b}", {1, 2, 4, 6}},
+      // A run of one word's hits does not carry the window on, however close they stand.
+      {{"a b x a x a x a", "a", "b"}, "{2 a b}", {1, 2, 4}},
+      {{"a b a a a a a a x a b", "a", "b"}, "{1 a b}", {1, 2, 3, 10, 11}},
+      // A hit that waits for the other words is written once they come, if it is still in reach.
+      {{"a b x x a x b", "a", "b"}, "{2 b a}", {1, 2, 5, 7}},
+      {{"a b x x a x x b", "a", "b"}, "{2 b a}", {1, 2}},
+      {{"a x b x x a x c"}, "{3 a b c}", {}},
       {{"a @f =a b @f =a a @f a", "a"}, "a M f", {2, 7}},
       {{"@f a @f b @f a b @f"}, "(a & b) M f", {6, 7}},
       {{"@f a @f b @f a b @f"}, "(a & b :f1) M f", {2, 6, 7}},
