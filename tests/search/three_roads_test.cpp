@@ -97,6 +97,22 @@ TEST_F(ThreeRoadsTest, Proximity) {
                        });
 }
 
+// Each "alpha" is within reach of the one before, over a page's end too, but only the first few are
+// near a "beta".
+TEST_F(ThreeRoadsTest, ARunOfOneWordStaysWhereTheWordsMet) {
+  const TestPdf pdf({"alpha beta x x alpha x x alpha x x alpha", "x alpha x x alpha x x alpha",
+                     "x alpha", "x x x x x x x x", "omega x beta x x alpha x alpha", "x x alpha"});
+  const auto near = [](const char* words, uint32_t range) {
+    return Query{
+        .words = words, .match = kMatchAllWords, .options = kOptionProximity, .range = range};
+  };
+  ExpectOneAnswer(pdf, {
+                           {"two words", near("alpha beta", 3), {":0", ":4"}},
+                           {"the other word first", near("beta alpha", 3), {":0", ":4"}},
+                           {"three words", near("alpha omega beta", 5), {":4"}},
+                       });
+}
+
 // Longer than a term of the engine can name, so an index could only find their beginnings.
 TEST_F(ThreeRoadsTest, LongWords) {
   const std::string shared = "pneumonoultramicroscopicsilicovolcanoconiosisofthelongestkind";
