@@ -1,7 +1,9 @@
 // Page by page, from the cache and from an embedded index, a query has one answer.
 
 #include <algorithm>
+#include <set>
 
+#include "host/viewer/interface.h"
 #include "tests/search/search_test.h"
 
 namespace quelvix {
@@ -131,6 +133,31 @@ TEST_F(ThreeRoadsTest, DiacriticsAndWidth) {
           {"ignoring width", {"wide", kMatchPhrase, kOptionIgnoreWidth}, {":3", ":4"}},
           {"Japanese", {"語の文"}, {":5"}},
       });
+}
+
+// An embedded index holds the stems of the language in which it was made. A query in another is
+// answered as though there were none.
+TEST_F(ThreeRoadsTest, StemsOfAnotherLanguage) {
+  TestPdf({"les utilisateurs", "un utilisateur", "utiliser", "the users"})
+      .Write(PathOf("docs/a.pdf"));
+  Take(Road::kEmbedded, "docs/a.pdf");
+  const Query query{"utilisateurs", kMatchPhrase, kOptionStemming};
+  const struct {
+    const char* language;
+    Lines pages;
+    bool fromIndex;
+  } kCases[] = {
+      {"ENU", {"docs/a.pdf:0", "docs/a.pdf:1"}, true},
+      {"FRA", {"docs/a.pdf:0", "docs/a.pdf:1", "docs/a.pdf:2"}, false},
+      {"JPN", {"docs/a.pdf:0"}, false},
+  };
+  for (const auto& [language, pages, fromIndex] : kCases) {
+    SCOPED_TRACE(language);
+    plenavo::SetInterfaceLanguage(language);
+    const Reply& reply = Search(query, {"docs"});
+    EXPECT_EQ(reply.pages, pages);
+    EXPECT_EQ(reply.fromIndex, fromIndex);
+  }
 }
 
 TestPdf RichDocument() {
