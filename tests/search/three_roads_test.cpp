@@ -300,8 +300,59 @@ Lines Members(std::initializer_list<int> numbers) {
   return pages;
 }
 
+// The cover has no fields, and so it passes "not" as a whole.
+Lines WithCover(Lines members) {
+  members.insert(members.begin(), "");
+  return members;
+}
+
 Query Balance(SearchCriteriaOpType op, int32_t value) {
   return Query{.criteria = {{kCriterionManifest, value, op, "Balance"}}};
+}
+
+// The documents that a reply names, without their pages.
+Lines DocumentsOf(const Reply& reply) {
+  std::set<std::string> documents;
+  for (const std::string& page : reply.pages)
+    documents.insert(page.substr(0, page.rfind(".pdf") + 4));
+  return {documents.begin(), documents.end()};
+}
+
+// Neither the cover nor a member that lacks the field holds the value that "not" denies. Page by
+// page a value that passes is a hit of its own, as the criteria table of the docs says.
+TEST_F(ThreeRoadsTest, FieldThatADocumentLacks) {
+  TestPdf pdf({"cover"});
+  pdf.Collection();
+  pdf.Attach("m0.pdf", TestPdf({"member"}).Bytes(),
+             {{"Balance", "7", TestPdf::Field::kNumber},
+              {"Due", "D:20200131120000Z", TestPdf::Field::kDate}});
+  pdf.Attach("m1.pdf", TestPdf({"member"}).Bytes(),
+             {{"Balance", "5", TestPdf::Field::kNumber},
+              {"Due", "D:20210131120000Z", TestPdf::Field::kDate}});
+  pdf.Attach("m2.pdf", TestPdf({"member"}).Bytes(), {{"Place", "Oslo"}});
+  pdf.Write(PathOf("docs/a.pdf"));
+  const auto due = [](SearchCriteriaOpType op) {
+    return Query{.criteria = {{kCriterionManifest, HXTimeRec{2021, 1, 31}, op, "Due"}}};
+  };
+  const Lines lacking = {"docs/a.pdf", "docs/a.pdf!m0.pdf", "docs/a.pdf!m2.pdf"};
+  const struct {
+    const char* name;
+    Query query;
+    Lines documents;
+  } kCases[] = {
+      {"not five", Balance(kOperatorIsNot, 5), lacking},
+      {"five", Balance(kOperatorIs, 5), {"docs/a.pdf!m1.pdf"}},
+      {"above four", Balance(kOperatorAfter, 4), {"docs/a.pdf!m0.pdf", "docs/a.pdf!m1.pdf"}},
+      {"not on that day", due(kOperatorIsNot), lacking},
+      {"before it", due(kOperatorBefore), {"docs/a.pdf!m0.pdf"}},
+  };
+  for (const Road road : kRoads) {
+    Take(road, "docs/a.pdf");
+    for (const auto& [name, query, documents] : kCases) {
+      SCOPED_TRACE(testing::PrintToString(road) + ": " + name);
+      EXPECT_EQ(DocumentsOf(Search(query, {"docs"})), documents);
+    }
+  }
 }
 
 // An index holds a number beyond what it can tell apart as the nearest that it can. A condition
@@ -324,7 +375,7 @@ TEST_F(ThreeRoadsTest, NumbersFarFromZero) {
                   {"below the lowest", Balance(kOperatorBefore, -1'500'000'000), {}, true},
                   {"at it", Balance(kOperatorIs, -1'073'741'824), Members({6}), true},
                   {"not beyond it", Balance(kOperatorIsNot, -1'500'000'000),
-                   Members({0, 1, 2, 4, 5, 6, 7, 8}), true},
+                   WithCover(Members({0, 1, 2, 4, 5, 6, 7, 8})), true},
               });
   }
   // Beyond 64 bits too: 2^63 + 5, 2^64 and 2^65 + 5 come to 5, 0 and 5 in 32 bits.
