@@ -474,6 +474,9 @@ TEST_F(ThreeRoadsTest, BooleanQueriesNeedAnIndex) {
                       {"and not", boolean("kiwi and not plum"), {":0"}},
                       {"and not what is there", boolean("kiwi and not lime"), {}},
                       {"not alone", boolean("not (plum or pear)"), {""}},
+                      {"a phrase in quotation marks", boolean("\"red lime\" | plum"), {":2"}},
+                      {"quotation marks about its words", boolean("\"red\" \"lime\""), {":2"}},
+                      {"one left open", boolean("kiwi and \"green"), {":0", ":1"}},
                   },
                   roads);
 }
