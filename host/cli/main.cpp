@@ -116,7 +116,9 @@ void AddScopeOptions(CLI::App& search, SearchOptions& options) {
   search.add_option("--start-page", options.startPage, "Begin at this page and wrap around")
       ->type_name("N")
       ->check(kPositive);
-  search.add_flag("--first", options.firstOnly, "Only the first page with hits of each document");
+  search.add_flag("--first", options.firstOnly,
+                  "Only the first page with hits of each document, and the hits outside\n"
+                  "the pages that come before it");
   search
       .add_option("-m,--max-documents", options.maxDocuments,
                   "Stop after N documents with hits (default from the preferences)")
