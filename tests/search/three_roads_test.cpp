@@ -318,8 +318,8 @@ Lines DocumentsOf(const Reply& reply) {
   return {documents.begin(), documents.end()};
 }
 
-// Neither the cover nor a member that lacks the field holds the value that "not" denies. Page by
-// page a value that passes is a hit of its own, as the criteria table of the docs says.
+// Neither the cover nor a member that lacks a field or a date holds the value that "not" denies.
+// Page by page a value that passes is a hit of its own, as the criteria table of the docs says.
 TEST_F(ThreeRoadsTest, FieldThatADocumentLacks) {
   TestPdf pdf({"cover"});
   pdf.Collection();
@@ -345,6 +345,9 @@ TEST_F(ThreeRoadsTest, FieldThatADocumentLacks) {
       {"above four", Balance(kOperatorAfter, 4), {"docs/a.pdf!m0.pdf", "docs/a.pdf!m1.pdf"}},
       {"not on that day", due(kOperatorIsNot), lacking},
       {"before it", due(kOperatorBefore), {"docs/a.pdf!m0.pdf"}},
+      {"not created on that day",
+       {.criteria = {{kCriterionCreationDate, HXTimeRec{2021, 1, 31}, kOperatorIsNot}}},
+       {"docs/a.pdf", "docs/a.pdf!m0.pdf", "docs/a.pdf!m1.pdf", "docs/a.pdf!m2.pdf"}},
   };
   for (const Road road : kRoads) {
     Take(road, "docs/a.pdf");

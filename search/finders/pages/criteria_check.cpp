@@ -49,7 +49,10 @@ CriteriaVerdict CriteriaCheck::MatchDate(const _t_SearchCriteria& criterion, con
                                          HXInfoField field) {
   if (criterion.dataType != kDataDate) return CriteriaVerdict::kPassed;
   const HXTimeRec date = PDDocGetDate(finder_.Document(), key, true);
-  if (date.year == 0 || date.month == 0 || date.day == 0) return CriteriaVerdict::kPassed;
+  // A document without the date is not of the day that "not" denies, as in an index.
+  if (date.year == 0 || date.month == 0 || date.day == 0) {
+    return criterion.op == kOperatorIsNot ? CriteriaVerdict::kMatched : CriteriaVerdict::kPassed;
+  }
   if (!CompareCriteriaDate(criterion.value.date, criterion.op, date)) {
     return CriteriaVerdict::kFailed;
   }
@@ -111,7 +114,7 @@ CriteriaVerdict CriteriaCheck::MatchTextCriteriaUsingPDFS(HXAtom kind, bool isOn
   return found || negated ? CriteriaVerdict::kMatched : CriteriaVerdict::kFailed;
 }
 
-// A member that lacks the field passes "not", as it does in an index, and gets no hit of its own.
+// A document that lacks the field passes "not", as it does in an index, and gets no hit of its own.
 CriteriaVerdict CriteriaCheck::MatchManifestValue(const _t_SearchCriteria& criterion) {
   if (ManifestData_K == kNullAtom) return CriteriaVerdict::kPassed;
   const HXAtom kind = ManifestData_K;
