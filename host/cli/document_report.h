@@ -25,6 +25,7 @@ class DocumentReport {
   bool IsAbout(const Path& path) const { return path.Text() == path_->Text(); }
   bool HasHits() const { return !pagesWithHits_.empty(); }
 
+  Source GetSource() const { return source_; }
   void SetSource(Source source) { source_ = source; }
   // Null says that the document as a whole matched.
   void Add(const _t_SearchPageHits* hits);

@@ -26,6 +26,12 @@ constexpr char kSearchHelp[] = R"help(Conditions for --where:
                                             whole number of 32 bits such as -5, +5, 5.0 or 0x1F
   field:NAME, tag:NAME                      a custom field or a structure tag, in index files only
 
+A boolean query chooses documents. Words side by side, or in quotation marks, are a phrase; and
+(&) asks for both sides, or (|) for either, not (!) for what lacks the phrase after it, ^ for either
+but not both. A document qualifies as a whole and shows the pages of the phrases that it holds:
+"model and not plot" finds nothing in a document that holds plot anywhere. & | ! ^ ( and ) are
+operators wherever they stand, so that AT&T is AT and T: search for it without --boolean.
+
 Examples:
   plenavo search "linear model" manual.pdf         the phrase, also inside longer words
   plenavo search --all "tide moon" library/        documents that hold both words
@@ -66,7 +72,8 @@ void AddMatchingOptions(CLI::App& search, SearchOptions& options) {
   AddExclusively({
       search.add_flag("--all", options.allWords, "Every word, anywhere in the document"),
       search.add_flag("--any", options.anyWord, "Any of the words"),
-      search.add_flag("--boolean", options.boolean, "With and, or, not, ^ and parentheses"),
+      search.add_flag("--boolean", options.boolean,
+                      "Phrases with and (&), or (|), not (!), ^ and parentheses (below)"),
       search.add_flag("-E,--regex", options.regex, "A regular expression"),
   });
   search.add_flag("-s,--case-sensitive", options.caseSensitive, "Tell upper from lower case");
@@ -109,7 +116,9 @@ void AddScopeOptions(CLI::App& search, SearchOptions& options) {
   search.add_option("--start-page", options.startPage, "Begin at this page and wrap around")
       ->type_name("N")
       ->check(kPositive);
-  search.add_flag("--first", options.firstOnly, "Only the first page with hits of each document");
+  search.add_flag("--first", options.firstOnly,
+                  "Only the first page with hits of each document, and the hits outside\n"
+                  "the pages that come before it");
   search
       .add_option("-m,--max-documents", options.maxDocuments,
                   "Stop after N documents with hits (default from the preferences)")

@@ -81,8 +81,13 @@ void SearchClient::OnStatus(SearchStatusCode code, void* first, void* second) {
 void SearchClient::OnDocumentStatus(SearchStatusCode code, Path& path, void* detail) {
   switch (code) {
     case kStatusDocStart: ReportOn(path); break;
-    case kStatusSearchingIndex: ReportOn(path).SetSource(Source::kIndex); break;
-    case kStatusDocProgress: OnProgress(*static_cast<SearchProgress*>(detail)); break;
+    // Of the two kinds of index, only one of many documents reports progress, as page 0 of 1
+    // before the document's pages. A document's own index, in the cache, reports none.
+    case kStatusSearchingIndex: ReportOn(path).SetSource(Source::kCache); break;
+    case kStatusDocProgress:
+      if (report_ && report_->GetSource() == Source::kCache) report_->SetSource(Source::kIndex);
+      OnProgress(*static_cast<SearchProgress*>(detail));
+      break;
     case kStatusDocEnd:
       FinishReport();
       CheckSoundness(host::FindOpenDocument(path.FileSys(), &path), NameOf(path));

@@ -7,6 +7,7 @@
 #include "common/documents/file_names.h"
 #include "common/plugin_state.h"
 #include "common/registry/cab_calls.h"
+#include "common/registry/index_properties.h"
 #include "common/words/stemmer.h"
 #include "indexing/background/background_indexer.h"
 #include "indexing/embedding/embed_index.h"
@@ -72,8 +73,8 @@ CDocumentQuerySession::CDocumentQuerySession(QVBaseDocument viewerDoc, SearchQue
   LookForIndexes();
   if (NamesAssociatedIndexInBrowser(viewerDoc, doc_)) {
     hasEmbeddedIndex_ = false;
-  } else if (WantsBackgroundIndex()) {
-    gpBackGroundIndexCreator->AddToStack(viewerDoc, host::IsExternalViewerDoc(viewerDoc));
+  } else {
+    QueueForBackgroundIndex();
   }
 }
 
@@ -89,10 +90,7 @@ CDocumentQuerySession::CDocumentQuerySession(const CHXPathName& path, SearchQuer
   doc_ = opened_.get();
   if (!doc_) return;
   LookForIndexes();
-  // The finder of a boolean query builds the index itself.
-  if (WantsBackgroundIndex() && query_->record.matchType != kMatchBoolean) {
-    gpBackGroundIndexCreator->AddToStack(path);
-  }
+  QueueForBackgroundIndex();
 }
 
 void CDocumentQuerySession::LookForIndexes() {
@@ -105,13 +103,29 @@ bool CDocumentQuerySession::WantsBackgroundIndex() const {
          miPDDocHasModificationID(doc_);
 }
 
+void CDocumentQuerySession::QueueForBackgroundIndex() const {
+  if (!WantsBackgroundIndex()) return;
+  if (source_.viewerDoc) {
+    gpBackGroundIndexCreator->AddToStack(source_.viewerDoc,
+                                         host::IsExternalViewerDoc(source_.viewerDoc));
+  } else if (query_->record.matchType != kMatchBoolean) {
+    // The finder of a boolean query builds the index itself.
+    gpBackGroundIndexCreator->AddToStack(source_.path);
+  }
+}
+
 bool CDocumentQuerySession::ProcessJob() {
   if (!query_) return false;
   if (hasEmbeddedIndex_ && MayUseIndexes() && !IsModified() &&
       CCabCalls::GetSearchingEmbeddedIndexEnabled() && FitsIndex(kEmbeddedIndexHasFileNames)) {
     if (const std::optional<EmbeddedIndexFiles> files = GetEmbeddedIndexFiles()) {
-      ProcessJobEmbeddedIndex(*files);
-      return true;
+      if (HasStemsOfQuery(files->definition)) {
+        ProcessJobEmbeddedIndex(*files);
+        return true;
+      }
+      // The document is then searched as one without an embedded index.
+      hasEmbeddedIndex_ = false;
+      QueueForBackgroundIndex();
     }
   }
   if (PrefersCachedIndex()) {
@@ -136,6 +150,16 @@ bool CDocumentQuerySession::FitsIndex(bool hasFileNames) const {
   const char* text = gpQueryDataManager->GetHexQuery(query_.Key(), kNewestWordFinderVersion,
                                                      HostLanguage().c_str(), hasFileNames);
   return !text || !HasTermTooLongForEngine(text);
+}
+
+// An index holds the stems of the language that it was built in, and would answer a query of
+// another language with the forms of its own.
+bool CDocumentQuerySession::HasStemsOfQuery(const CHXPathName& definition) const {
+  if (!query_->record.Has(kOptionStemming)) return true;
+  std::optional<std::string> locale;
+  if (Guarded([&] { locale = CIndexProperties::GetStemmingLocale(definition); })) return false;
+  return CStemmer::GetStemmingLocale(locale.value_or("")) ==
+         CStemmer::GetStemmingLocale(HostLanguage());
 }
 
 bool CDocumentQuerySession::IsModified() const {

@@ -30,8 +30,10 @@ class CDocumentQuerySession {
  private:
   void LookForIndexes();
   bool WantsBackgroundIndex() const;
+  void QueueForBackgroundIndex() const;
   bool MayUseIndexes() const;
   bool FitsIndex(bool hasFileNames) const;
+  bool HasStemsOfQuery(const CHXPathName& definition) const;
   bool IsModified() const;
   bool PrefersCachedIndex() const;
   std::optional<EmbeddedIndexFiles> GetEmbeddedIndexFiles() const;

@@ -12,6 +12,10 @@ bool IsOperator(char16_t unit) {
   return std::u16string_view(u"!&^()|").find(Flipped(unit)) != std::u16string_view::npos;
 }
 
+// Words side by side are one phrase in a boolean query, which quotation marks may enclose. They
+// bound a word as a blank does, and are no part of it.
+bool IsQuotationMark(char16_t unit) { return unit == Flipped(u'"'); }
+
 class TermCutter {
  public:
   TermCutter(uint32_t options, SearchMatchType matchType)
@@ -27,7 +31,7 @@ class TermCutter {
   bool Has(uint32_t option) const { return options_ & option; }
 
   void Take(char16_t unit) {
-    if (unit == kSpaceUnit) {
+    if (unit == kSpaceUnit || (matchType_ == kMatchBoolean && IsQuotationMark(unit))) {
       EndWord();
     } else if (matchType_ == kMatchBoolean && IsOperator(unit)) {
       EndWord();

@@ -124,9 +124,17 @@ bool CFindQueue::GiveTurn(JobKind kind, Job& active, uint32_t sliceTicks) {
 
   TimeSlice slice(sliceTicks);
   while (TakeStep(active) && !active->IsWaitingOnThread() && cancelled_.empty() &&
-         !slice.IsUsed()) {
+         !slice.IsUsed() && !(kind == JobKind::kFolder && HasFinderWork())) {
   }
   return true;
+}
+
+bool CFindQueue::HasFinderWork() const {
+  if (activeFinder_) return true;
+  for (size_t kind = 0; kind < waiting_.size(); ++kind) {
+    if (static_cast<JobKind>(kind) != JobKind::kFolder && !waiting_[kind].empty()) return true;
+  }
+  return false;
 }
 
 // Destroys a job that has ended, and answers whether it goes on.

@@ -57,7 +57,10 @@ class CFindQueue : public CmiAlloc {
   bool IdleTimeProcessUnIndexedDocs();
   bool IdleTimeProcessFolderQueue();
 
+  // A walk's turn ends with the first document that it hands on, which is searched, together with
+  // its attachments, before the walk finds the next.
   bool GiveTurn(JobKind kind, Job& active, uint32_t sliceTicks);
+  bool HasFinderWork() const;
   bool TakeStep(Job& active);
   void RemoveJobs(const JobTest& isDoomed);
 

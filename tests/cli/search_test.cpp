@@ -180,6 +180,40 @@ TEST_F(SearchCommand, PrintsEachFormatAndAnswersTheSecondTimeFromTheCache) {
   EXPECT_THAT(ListTree("tmp"), IsEmpty());
 }
 
+// Page by page, from the cache that a first search fills, and from the index that each file
+// carries: the lines are the same, and each names its road.
+TEST_F(SearchCommand, PrintsTheSameOnEveryRoad) {
+  const TestPdf lights = TestPdf({"Harbour lights at dusk"}).Bookmark("Harbour lights");
+  TestPdf collection({"cover"});
+  collection.Attach("m.pdf", TestPdf({"harbour wall"}).Bytes()).Collection();
+  const TestPdf master({"harbour master"});
+  for (const std::string road : {"pages", "cache", "index"}) {
+    SCOPED_TRACE(road);
+    lights.Write(PathOf(road + "/lights.pdf"));
+    collection.Write(PathOf(road + "/folder/a.pdf"));
+    master.Write(PathOf(road + "/folder/b.pdf"));
+    std::filesystem::current_path(PathOf(road));
+    const Arguments roadArguments = road == "pages" ? Arguments{"--no-cache"} : Arguments{};
+    if (road == "cache") {
+      ASSERT_EQ(Search({"-l", "harbour", "."}).status, 0);
+    } else if (road == "index") {
+      ASSERT_EQ(RunPlenavo({"embed", "lights.pdf", "folder/a.pdf", "folder/b.pdf"}).status, 0);
+    }
+    const std::pair<Arguments, std::string> kCases[] = {
+        {{"--in", "text,bookmarks", "--first", "harbour", "lights.pdf"},
+         "lights.pdf:bookmarks:Harbour lights\nlights.pdf:1:Harbour lights at dusk\n"},
+        {{"-l", "harbour", "folder"}, "folder/a.pdf!m.pdf\nfolder/b.pdf\n"},
+        {{"-l", "-m", "1", "harbour", "folder"}, "folder/a.pdf!m.pdf\n"},
+        {{"--json", "--where", "title!=x", "", "lights.pdf"},
+         R"({"file":"lights.pdf","page":null,"hits":0,"context":"","source":")" + road + "\"}\n"},
+    };
+    for (auto [arguments, out] : kCases) {
+      arguments.insert(arguments.end(), roadArguments.begin(), roadArguments.end());
+      EXPECT_EQ(Search(arguments).out, out) << testing::PrintToString(arguments);
+    }
+  }
+}
+
 TEST_F(SearchCommand, SearchesAPdfWhateverItsName) {
   for (const std::string name : {"no extension", "é \xFF\n.PDF"}) {
     TestPdf({"word"}).Write(PathOf(name));

@@ -1,7 +1,9 @@
 // Page by page, from the cache and from an embedded index, a query has one answer.
 
 #include <algorithm>
+#include <set>
 
+#include "host/viewer/interface.h"
 #include "tests/search/search_test.h"
 
 namespace quelvix {
@@ -149,6 +151,31 @@ TEST_F(ThreeRoadsTest, DiacriticsAndWidth) {
       });
 }
 
+// An embedded index holds the stems of the language in which it was made. A query in another is
+// answered as though there were none.
+TEST_F(ThreeRoadsTest, StemsOfAnotherLanguage) {
+  TestPdf({"les utilisateurs", "un utilisateur", "utiliser", "the users"})
+      .Write(PathOf("docs/a.pdf"));
+  Take(Road::kEmbedded, "docs/a.pdf");
+  const Query query{"utilisateurs", kMatchPhrase, kOptionStemming};
+  const struct {
+    const char* language;
+    Lines pages;
+    bool fromIndex;
+  } kCases[] = {
+      {"ENU", {"docs/a.pdf:0", "docs/a.pdf:1"}, true},
+      {"FRA", {"docs/a.pdf:0", "docs/a.pdf:1", "docs/a.pdf:2"}, false},
+      {"JPN", {"docs/a.pdf:0"}, false},
+  };
+  for (const auto& [language, pages, fromIndex] : kCases) {
+    SCOPED_TRACE(language);
+    plenavo::SetInterfaceLanguage(language);
+    const Reply& reply = Search(query, {"docs"});
+    EXPECT_EQ(reply.pages, pages);
+    EXPECT_EQ(reply.fromIndex, fromIndex);
+  }
+}
+
 TestPdf RichDocument() {
   TestPdf pdf;
   pdf.Page("plain kiwi").Comment("first note").Comment("noted kiwi");
@@ -289,8 +316,62 @@ Lines Members(std::initializer_list<int> numbers) {
   return pages;
 }
 
+// The cover has no fields, and so it passes "not" as a whole.
+Lines WithCover(Lines members) {
+  members.insert(members.begin(), "");
+  return members;
+}
+
 Query Balance(SearchCriteriaOpType op, int32_t value) {
   return Query{.criteria = {{kCriterionManifest, value, op, "Balance"}}};
+}
+
+// The documents that a reply names, without their pages.
+Lines DocumentsOf(const Reply& reply) {
+  std::set<std::string> documents;
+  for (const std::string& page : reply.pages)
+    documents.insert(page.substr(0, page.rfind(".pdf") + 4));
+  return {documents.begin(), documents.end()};
+}
+
+// Neither the cover nor a member that lacks a field or a date holds the value that "not" denies.
+// Page by page a value that passes is a hit of its own, as the criteria table of the docs says.
+TEST_F(ThreeRoadsTest, FieldThatADocumentLacks) {
+  TestPdf pdf({"cover"});
+  pdf.Collection();
+  pdf.Attach("m0.pdf", TestPdf({"member"}).Bytes(),
+             {{"Balance", "7", TestPdf::Field::kNumber},
+              {"Due", "D:20200131120000Z", TestPdf::Field::kDate}});
+  pdf.Attach("m1.pdf", TestPdf({"member"}).Bytes(),
+             {{"Balance", "5", TestPdf::Field::kNumber},
+              {"Due", "D:20210131120000Z", TestPdf::Field::kDate}});
+  pdf.Attach("m2.pdf", TestPdf({"member"}).Bytes(), {{"Place", "Oslo"}});
+  pdf.Write(PathOf("docs/a.pdf"));
+  const auto due = [](SearchCriteriaOpType op) {
+    return Query{.criteria = {{kCriterionManifest, HXTimeRec{2021, 1, 31}, op, "Due"}}};
+  };
+  const Lines lacking = {"docs/a.pdf", "docs/a.pdf!m0.pdf", "docs/a.pdf!m2.pdf"};
+  const struct {
+    const char* name;
+    Query query;
+    Lines documents;
+  } kCases[] = {
+      {"not five", Balance(kOperatorIsNot, 5), lacking},
+      {"five", Balance(kOperatorIs, 5), {"docs/a.pdf!m1.pdf"}},
+      {"above four", Balance(kOperatorAfter, 4), {"docs/a.pdf!m0.pdf", "docs/a.pdf!m1.pdf"}},
+      {"not on that day", due(kOperatorIsNot), lacking},
+      {"before it", due(kOperatorBefore), {"docs/a.pdf!m0.pdf"}},
+      {"not created on that day",
+       {.criteria = {{kCriterionCreationDate, HXTimeRec{2021, 1, 31}, kOperatorIsNot}}},
+       {"docs/a.pdf", "docs/a.pdf!m0.pdf", "docs/a.pdf!m1.pdf", "docs/a.pdf!m2.pdf"}},
+  };
+  for (const Road road : kRoads) {
+    Take(road, "docs/a.pdf");
+    for (const auto& [name, query, documents] : kCases) {
+      SCOPED_TRACE(testing::PrintToString(road) + ": " + name);
+      EXPECT_EQ(DocumentsOf(Search(query, {"docs"})), documents);
+    }
+  }
 }
 
 // An index holds a number beyond what it can tell apart as the nearest that it can. A condition
@@ -313,7 +394,7 @@ TEST_F(ThreeRoadsTest, NumbersFarFromZero) {
                   {"below the lowest", Balance(kOperatorBefore, -1'500'000'000), {}, true},
                   {"at it", Balance(kOperatorIs, -1'073'741'824), Members({6}), true},
                   {"not beyond it", Balance(kOperatorIsNot, -1'500'000'000),
-                   Members({0, 1, 2, 4, 5, 6, 7, 8}), true},
+                   WithCover(Members({0, 1, 2, 4, 5, 6, 7, 8})), true},
               });
   }
   // Beyond 64 bits too: 2^63 + 5, 2^64 and 2^65 + 5 come to 5, 0 and 5 in 32 bits.
@@ -412,6 +493,9 @@ TEST_F(ThreeRoadsTest, BooleanQueriesNeedAnIndex) {
                       {"and not", boolean("kiwi and not plum"), {":0"}},
                       {"and not what is there", boolean("kiwi and not lime"), {}},
                       {"not alone", boolean("not (plum or pear)"), {""}},
+                      {"a phrase in quotation marks", boolean("\"red lime\" | plum"), {":2"}},
+                      {"quotation marks about its words", boolean("\"red\" \"lime\""), {":2"}},
+                      {"one left open", boolean("kiwi and \"green"), {":0", ":1"}},
                   },
                   roads);
 }

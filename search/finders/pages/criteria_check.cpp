@@ -49,7 +49,10 @@ CriteriaVerdict CriteriaCheck::MatchDate(const _t_SearchCriteria& criterion, con
                                          HXInfoField field) {
   if (criterion.dataType != kDataDate) return CriteriaVerdict::kPassed;
   const HXTimeRec date = PDDocGetDate(finder_.Document(), key, true);
-  if (date.year == 0 || date.month == 0 || date.day == 0) return CriteriaVerdict::kPassed;
+  // A document without the date is not of the day that "not" denies, as in an index.
+  if (date.year == 0 || date.month == 0 || date.day == 0) {
+    return criterion.op == kOperatorIsNot ? CriteriaVerdict::kMatched : CriteriaVerdict::kPassed;
+  }
   if (!CompareCriteriaDate(criterion.value.date, criterion.op, date)) {
     return CriteriaVerdict::kFailed;
   }
@@ -76,7 +79,9 @@ CriteriaVerdict CriteriaCheck::MatchSingleCriteriaWithPDFS(const _t_SearchCriter
       return MatchTextCriteriaUsingPDFS(DocInfoWithFieldNames_K, false, criterion);
     case kCriterionBookmarks: return MatchTextCriteriaUsingPDFS(Bookmarks_K, false, criterion);
     case kCriterionXmp: return MatchTextCriteriaUsingPDFS(DocXMP_K, false, criterion);
-    case kCriterionManifest: return MatchTextCriteriaUsingPDFS(ManifestData_K, false, criterion);
+    case kCriterionManifest:
+      return IsText(criterion) ? MatchTextCriteriaUsingPDFS(ManifestData_K, false, criterion)
+                               : MatchManifestValue(criterion);
     case kCriterionExif: return MatchTextCriteriaUsingPDFS(JPEG_Exif_K, true, criterion);
     case kCriterionComments: return MatchTextCriteriaUsingPDFS(Markup_K, true, criterion);
     case kCriterionObjects: return MatchTextCriteriaUsingPDFS(ObjMetadata_K, true, criterion);
@@ -109,16 +114,33 @@ CriteriaVerdict CriteriaCheck::MatchTextCriteriaUsingPDFS(HXAtom kind, bool isOn
   return found || negated ? CriteriaVerdict::kMatched : CriteriaVerdict::kFailed;
 }
 
-std::vector<SearchWordHit> CriteriaCheck::SearchPage(const PageReader& reader, int32_t page,
-                                                     WordMatcher& matcher,
-                                                     const _t_SearchCriteria& criterion) {
+// A document that lacks the field passes "not", as it does in an index, and gets no hit of its own.
+CriteriaVerdict CriteriaCheck::MatchManifestValue(const _t_SearchCriteria& criterion) {
+  if (ManifestData_K == kNullAtom) return CriteriaVerdict::kPassed;
+  const HXAtom kind = ManifestData_K;
+  const PageReader reader(finder_.Document(), {&kind, 1});
+  FieldValues values = CheckFieldValues(ReadWords(reader, kDocumentLevel), criterion);
+  if (!values.hits.empty()) {
+    pending_.Add({kDocumentLevel, std::move(values.hits)});
+    return CriteriaVerdict::kMatched;
+  }
+  return criterion.op == kOperatorIsNot && !values.isHeld ? CriteriaVerdict::kMatched
+                                                          : CriteriaVerdict::kFailed;
+}
+
+WordList CriteriaCheck::ReadWords(const PageReader& reader, int32_t page) const {
   finder_.CallClientStatusDocProgress(page, reader.PageCount(), page - kDocumentLevel);
   WordList list;
   if (Guarded([&] { list = reader.Words(page); })) finder_.CallClientErrorExtractingWords(page);
+  return list;
+}
 
+std::vector<SearchWordHit> CriteriaCheck::SearchPage(const PageReader& reader, int32_t page,
+                                                     WordMatcher& matcher,
+                                                     const _t_SearchCriteria& criterion) {
+  const WordList list = ReadWords(reader, page);
   if (IsAboutOneField(criterion)) {
-    std::vector<SearchWordHit> valueHits = LoadFieldWords(list, criterion, words_);
-    if (!valueHits.empty()) return valueHits;
+    LoadFieldWords(list, criterion, words_);
   } else {
     words_.Load(list, page);
   }

@@ -32,6 +32,8 @@ class CriteriaCheck {
   CriteriaVerdict MatchSingleCriteriaWithPDFS(const _t_SearchCriteria& criterion);
   CriteriaVerdict MatchTextCriteriaUsingPDFS(HXAtom kind, bool isOnPages,
                                              const _t_SearchCriteria& criterion);
+  CriteriaVerdict MatchManifestValue(const _t_SearchCriteria& criterion);
+  WordList ReadWords(const PageReader& reader, int32_t page) const;
   std::vector<SearchWordHit> SearchPage(const PageReader& reader, int32_t page,
                                         WordMatcher& matcher, const _t_SearchCriteria& criterion);
 

@@ -54,10 +54,6 @@ std::optional<HXInfoField> InfoFieldOf(SearchCriteriaType kind) {
   }
 }
 
-void AppendField(const WordList& list, const Field& field, PageWords& words) {
-  for (int32_t i = field.begin; i < field.end; ++i) words.Append(list[i]);
-}
-
 bool HasName(const WordList& list, const Field& name, const _t_SearchCriteria& criterion) {
   const CHXText text = CHXText::FromUnits(GrapAllRelatedWords(list, name, kMaxFieldNameUnits));
   return CompareCriteriaText(criterion.name, kOperatorIs, text.get());
@@ -67,38 +63,50 @@ bool HasDataType(const WordList& list, const Field& value, const _t_SearchCriter
   return int32_t{host::WordValueKind(list[value.begin])} == int32_t{criterion.dataType};
 }
 
-}  // namespace
-
-bool IsAboutOneField(const _t_SearchCriteria& criterion) {
-  return InfoFieldOf(criterion.kind) || criterion.kind == kCriterionManifest;
-}
-
-std::vector<SearchWordHit> LoadFieldWords(const WordList& list, const _t_SearchCriteria& criterion,
-                                          PageWords& words) {
-  words.Clear();
-  std::vector<SearchWordHit> valueHits;
+// Visits the values of the criterion's field: of a document information field, or of each
+// manifest field whose name contains the criterion's and whose value has its type.
+template <typename Visit>
+void VisitFieldValues(const WordList& list, const _t_SearchCriteria& criterion, Visit visit) {
   bool nameMatched = false;
   for (int32_t index = 0; index < list.size();) {
     const Field field = FieldAt(list, index);
     index = field.end;
     if (field.kind == kContentInfo) {
       if (!field.IsName() && NamedFieldOf(field.number) == InfoFieldOf(criterion.kind)) {
-        AppendField(list, field, words);
+        visit(field);
       }
     } else if (field.kind != kContentManifest) {
       continue;
     } else if (field.IsName()) {
       nameMatched = HasName(list, field, criterion);
     } else if (std::exchange(nameMatched, false) && HasDataType(list, field, criterion)) {
-      if (criterion.dataType != kDataDate && criterion.dataType != kDataNumber) {
-        AppendField(list, field, words);
-      } else if (DoDateOrIntegerCriteriaCheck(GrapAllRelatedWords(list, field, kMaxValueUnits),
-                                              criterion)) {
-        valueHits.push_back({.kind = ManifestData_K, .field = field.number});
-      }
+      visit(field);
     }
   }
-  return valueHits;
+}
+
+}  // namespace
+
+bool IsAboutOneField(const _t_SearchCriteria& criterion) {
+  return InfoFieldOf(criterion.kind) || criterion.kind == kCriterionManifest;
+}
+
+void LoadFieldWords(const WordList& list, const _t_SearchCriteria& criterion, PageWords& words) {
+  words.Clear();
+  VisitFieldValues(list, criterion, [&](const Field& field) {
+    for (int32_t i = field.begin; i < field.end; ++i) words.Append(list[i]);
+  });
+}
+
+FieldValues CheckFieldValues(const WordList& list, const _t_SearchCriteria& criterion) {
+  FieldValues values;
+  VisitFieldValues(list, criterion, [&](const Field& field) {
+    values.isHeld = true;
+    if (DoDateOrIntegerCriteriaCheck(GrapAllRelatedWords(list, field, kMaxValueUnits), criterion)) {
+      values.hits.push_back({.kind = ManifestData_K, .field = field.number});
+    }
+  });
+  return values;
 }
 
 }  // namespace quelvix

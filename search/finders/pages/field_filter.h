@@ -11,9 +11,14 @@ namespace quelvix {
 
 bool IsAboutOneField(const _t_SearchCriteria& criterion);
 
-// Loads the words of the criterion's field. A manifest's dates and numbers are not words to match:
-// they are checked here, and the answer is a hit on each that meets the criterion.
-std::vector<SearchWordHit> LoadFieldWords(const WordList& list, const _t_SearchCriteria& criterion,
-                                          PageWords& words);
+// Loads the words of the criterion's field, for a criterion with a text.
+void LoadFieldWords(const WordList& list, const _t_SearchCriteria& criterion, PageWords& words);
+
+// A manifest's dates and numbers are not words to match, but values to compare.
+struct FieldValues {
+  std::vector<SearchWordHit> hits;  // On each value that meets the criterion.
+  bool isHeld = false;              // The field has a value of the criterion's type.
+};
+FieldValues CheckFieldValues(const WordList& list, const _t_SearchCriteria& criterion);
 
 }  // namespace quelvix

@@ -131,13 +131,15 @@ CUnIndexedFind::State CUnIndexedFind::ProcessNextPage() {
   if (!HasArrived(page)) return state_;
   CallClientStatusDocProgress(page, pageCount_, order_.PagesDone());
 
-  bool isLast = !order_.Advance() || (Record().onePage && page != kDocumentLevel);
+  // What lies outside the pages is no page: the search goes on to the first that has hits.
+  const bool isPage = page != kDocumentLevel;
+  bool isLast = !order_.Advance() || (Record().onePage && isPage);
   switch (search_->GetHitsFromNextPage(page)) {
     case PageOutcome::kHitsToReport:
       SendFirstHitNotification();
       DispatchPendingHitsTillThisPage(page);
       [[fallthrough]];
-    case PageOutcome::kHitsAtEnd: isLast = isLast || Record().firstHit; break;
+    case PageOutcome::kHitsAtEnd: isLast = isLast || (Record().firstHit && isPage); break;
     case PageOutcome::kFailed: CallClientErrorExtractingWords(page); break;
     case PageOutcome::kNothing: break;
   }
