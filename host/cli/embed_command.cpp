@@ -60,7 +60,8 @@ std::optional<std::string> Embed(Session& session, const std::string& name, Path
     }
     if (job.isOver && !job.hasFailed) return std::nullopt;
   }
-  return LastErrorReason().empty() ? "the index could not be built" : LastErrorReason();
+  if (!LastErrorReason().empty()) return LastErrorReason();
+  return TemporaryFolderFault().value_or("the index could not be built");
 }
 
 }  // namespace

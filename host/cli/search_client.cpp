@@ -79,6 +79,7 @@ void SearchClient::OnStatus(SearchStatusCode code, void* first, void* second) {
 }
 
 void SearchClient::OnDocumentStatus(SearchStatusCode code, Path& path, void* detail) {
+  ++documentsMet_;
   switch (code) {
     case kStatusDocStart: ReportOn(path); break;
     case kStatusSearchingIndex: ReportOn(path).SetSource(Source::kIndex); break;

@@ -68,6 +68,10 @@ std::vector<_t_QueryTerm> CutIntoTerms(HXText words, uint32_t options, SearchMat
 
 bool NamesNul(HXText text) { return UnescapedKeepingNul(WordOf(text)).find(u'\0') != Word::npos; }
 
+// Deeper than anyone writes, and within what an index's query nests: a level of brackets costs it
+// up to two of its thousand.
+constexpr int kMaxBracketDepth = 256;
+
 WordsFault FindWordsFault(HXText words, SearchMatchType matchType) {
   if (NamesNul(words)) return WordsFault::kNamesNul;
   if (matchType != kMatchBoolean) return WordsFault::kNone;
@@ -76,6 +80,7 @@ WordsFault FindWordsFault(HXText words, SearchMatchType matchType) {
     if (term.isWord) continue;
     depth += (term.text.front() == Flipped(u'(')) - (term.text.front() == Flipped(u')'));
     if (depth < 0) return WordsFault::kUnopenedBracket;
+    if (depth > kMaxBracketDepth) return WordsFault::kNestedTooDeep;
   }
   return depth > 0 ? WordsFault::kUnclosedBracket : WordsFault::kNone;
 }

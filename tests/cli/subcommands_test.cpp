@@ -12,9 +12,21 @@ TEST_F(Subcommands, NameAWordThatIsNoneOfThem) {
     Arguments arguments;
     std::string says;
   } kCases[] = {
-      {{"bogus"}, "The following argument was not expected: bogus (see --help)"},
-      {{"dialog", "bogus"}, "The following argument was not expected: bogus (see --help)"},
-      {{"indexes", "bogus"}, "The following argument was not expected: bogus (see --help)"},
+      {{"serch", "x"},
+       "serch is no command of plenavo: its commands are search, embed, indexes and dialog "
+       "(see --help)"},
+      {{"dialog", "bogus"},
+       "bogus is no command of dialog: its commands are indexes, preferences and embed "
+       "(see --help)"},
+      {{"indexes", "bogus"},
+       "bogus is no command of indexes: its commands are list, add, remove, enable and disable "
+       "(see --help)"},
+      {{"indexes", "list", "bogus"}, "The following argument was not expected: bogus (see --help)"},
+      {{"search", "--near=abc", "x"}, "--near: abc is no whole number (see --help)"},
+      {{"search", "--near=-3", "x"},
+       "--near: -3 is not a number from 0 to 2147483647 (see --help)"},
+      {{"search", "-m", "0", "x"},
+       "--max-documents: 0 is not a number from 1 to 2147483647 (see --help)"},
       {{}, "A subcommand is required (see --help)"},
       {{"dialog"}, "A subcommand is required (see --help)"},
   };
