@@ -68,6 +68,11 @@ bool IsUsersAlone(int folder) {
          (facts.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+bool IsLink(int folder, const fs::path& name) {
+  struct stat facts {};
+  return fstatat(folder, name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode);
+}
+
 // The folder `below` the base, each step of it made private to the user when missing and opened
 // without following a link. None, with errno set, when a step cannot be made or is not the user's
 // alone: another user could plant a link or an index there, or read the words of the user's
@@ -81,9 +86,10 @@ Descriptor OpenPrivateFolder(const fs::path& base, const fs::path& below, bool c
     if (create && mkdirat(folder.Get(), step.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
       return Descriptor();
     }
-    folder = Descriptor(
+    Descriptor next(
         openat(folder.Get(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!folder && errno == ELOOP) errno = EPERM;
+    if (!next && IsLink(folder.Get(), step)) errno = EPERM;
+    folder = std::move(next);
     if (folder && !IsUsersAlone(folder.Get())) {
       errno = EPERM;
       return Descriptor();
