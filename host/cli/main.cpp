@@ -58,7 +58,8 @@ CLI::Validator WholeNumber(int64_t least) {
         if (text.empty() || error == std::errc::invalid_argument || stop != end) {
           return text + " is no whole number";
         }
-        if (error == std::errc() && value >= least && value <= std::numeric_limits<int32_t>::max()) {
+        if (error == std::errc() && value >= least &&
+            value <= std::numeric_limits<int32_t>::max()) {
           return "";
         }
         return text + " is not a number from " + std::to_string(least) + " to " +
@@ -160,7 +161,8 @@ void RequireSubcommand(CLI::App& app) {
   });
 }
 
-// For a word where a command of `app` should be: CLI11 takes it for an argument that nobody expects.
+// For a word where a command of `app` should be: CLI11 takes it for an argument that nobody
+// expects.
 std::optional<std::string> NoCommandFault(const CLI::App& app) {
   const CLI::App* chosen = &app;
   while (!chosen->get_subcommands().empty()) chosen = chosen->get_subcommands().front();
@@ -205,8 +207,8 @@ class CommandLine {
     } catch (const CLI::Success& request) {
       return app_.exit(request);
     } catch (const CLI::ParseError& error) {
-      const auto fault = dynamic_cast<const CLI::ExtrasError*>(&error) ? NoCommandFault(app_)
-                                                                      : std::nullopt;
+      const auto fault =
+          dynamic_cast<const CLI::ExtrasError*>(&error) ? NoCommandFault(app_) : std::nullopt;
       PrintProblem("", fault.value_or(error.what()) + " (see --help)");
       return kExitTrouble;
     }

@@ -128,7 +128,8 @@ bool IsWritable(int folder) {
 }
 
 // A cache that is not the user's alone is passed over as one that another process holds, and so is
-// one that cannot be written, since it could take no new index, nor lose what a killed process left.
+// one that cannot be written, since it could take no new index, nor lose what a killed process
+// left.
 Descriptor LockSharedCache(const fs::path& below) {
   Descriptor lock = OpenPrivateFolder(UserBase("XDG_CACHE_HOME", ".cache"), below, true);
   if (!lock || !IsWritable(lock.Get()) || flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {

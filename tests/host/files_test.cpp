@@ -228,7 +228,9 @@ void AllowEveryone(const fs::path& folder) { fs::permissions(folder, fs::perms::
 const Spoiling kSpoilings[] = {
     {"AnyoneMayWriteIt", AllowEveryone},
     {"AnyoneMayAddToIt",
-     [](const fs::path& folder) { fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit); }},
+     [](const fs::path& folder) {
+       fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+     }},
     {"ItsGroupMayWriteIt",
      [](const fs::path& folder) {
        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_all);
