@@ -37,5 +37,29 @@ TEST_F(Subcommands, NameAWordThatIsNoneOfThem) {
   }
 }
 
+TEST_F(Subcommands, EachHelpEndsWithAnExampleOfItsOwnAndDescribesItsArguments) {
+  const struct {
+    Arguments arguments;
+    std::string example;
+  } kCases[] = {
+      {{"indexes", "list"}, "plenavo indexes list"},
+      {{"indexes", "add"}, "plenavo indexes add library.pdx"},
+      {{"indexes", "remove"}, "plenavo indexes remove library.pdx"},
+      {{"dialog", "indexes"}, "plenavo dialog indexes"},
+      {{"dialog", "preferences"}, "plenavo dialog preferences"},
+      {{"dialog", "embed"}, "plenavo dialog embed manual.pdf"},
+      {{"embed"}, "plenavo embed manual.pdf"},
+  };
+  for (auto [arguments, example] : kCases) {
+    arguments.push_back("--help");
+    const Outcome outcome = RunPlenavo(arguments);
+    EXPECT_THAT(outcome.out, testing::EndsWith("Example:\n  " + example + "\n"))
+        << testing::PrintToString(arguments);
+    EXPECT_THAT(outcome.out, testing::Not(testing::ContainsRegex("\n  (PDX|FILE) *\n")))
+        << testing::PrintToString(arguments);
+    EXPECT_EQ(outcome.status, 0);
+  }
+}
+
 }  // namespace
 }  // namespace harness
