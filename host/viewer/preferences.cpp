@@ -33,7 +33,9 @@ fs::path StorePath(bool create) {
   bool isThere = false;
   if (const auto error = Try([&] { isThere = CheckConfigFolder(create); })) {
     if (!std::exchange(Lasting<Store>().isRefused, true)) {
-      ReportProblem(ConfigFolder().string(), error->what());
+      ReportProblem(
+          ConfigFolder().string(),
+          std::string(error->what()) + "; the preferences are the defaults, kept nowhere");
     }
   }
   return isThere ? ConfigFolder() / kStoreName : fs::path();

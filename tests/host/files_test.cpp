@@ -218,9 +218,10 @@ TEST_P(FolderOfOthers, IsPassedOverForTheCacheAndHoldsNoPreferences) {
   SetPreference("Search", "Key", 4);
   SavePreferences();
   EXPECT_EQ(ReadFile(stored), "[/Search]\nKey=integer 3\n");
-  EXPECT_THAT(problems_, ElementsAre(PathOf("config/plenavo").string() +
-                                     ": not used, since it is a link or another user owns it or "
-                                     "may write it"));
+  EXPECT_THAT(problems_,
+              ElementsAre(PathOf("config/plenavo").string() +
+                          ": not used, since it is a link or another user owns it or "
+                          "may write it; the preferences are the defaults, kept nowhere"));
 }
 
 void AllowEveryone(const fs::path& folder) { fs::permissions(folder, fs::perms::all); }
