@@ -188,6 +188,7 @@ bool CheckConfigFolder(bool create) {
   }
   RaiseFileError(errno);
 }
+
 const fs::path& TemporaryFolder() {
   Folders& folders = TheFolders();
   if (!folders.temporary.empty()) return folders.temporary;
