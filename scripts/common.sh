@@ -48,12 +48,12 @@ quietly() {
 configure() {
   local folder=$1
   shift
-  cmake -S "$root" -B "$root/$folder" -G Ninja --log-level=WARNING "$@" >&2
+  quietly cmake -S "$root" -B "$root/$folder" -G Ninja --log-level=WARNING "$@"
 }
 
-# build FOLDER [TARGET...]
+# build FOLDER [TARGET...]: says nothing unless the build fails, and then what failed.
 build() {
   local folder=$1
   shift
-  ninja -C "$root/$folder" "$@" >&2
+  quietly ninja -C "$root/$folder" "$@"
 }

@@ -5,7 +5,8 @@
 #include "host/api/tables.h"
 #include "host/api/types.h"
 
-// The bits of a file's mode. kFileCreate also empties a file that exists.
+// The bits of a file's mode. kFileCreate puts a new, empty file in the place of one that exists,
+// and never writes through a link at the name.
 inline constexpr uint16_t kFileRead = 1;
 inline constexpr uint16_t kFileWrite = 2;
 inline constexpr uint16_t kFileCreate = 4;

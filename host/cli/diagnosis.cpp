@@ -1,6 +1,9 @@
 #include "host/cli/diagnosis.h"
 
 #include <strings.h>
+#include <sys/statvfs.h>
+
+#include "host/files/special_folders.h"
 
 namespace plenavo {
 namespace {
@@ -8,6 +11,9 @@ namespace {
 constexpr std::string_view kDefinitionHeader = "%PDX-";
 constexpr std::string_view kCurrentVersion = "3.";
 constexpr std::string_view kOlderVersion = "2.";
+// Less room than this takes not even the index of a short document, with the files that building
+// it needs.
+constexpr uint64_t kRoomForAnIndex = 1 << 20;
 
 std::optional<std::string> VersionFault(std::string_view header) {
   if (!header.starts_with(kDefinitionHeader)) return "not an index definition";
@@ -35,13 +41,28 @@ std::optional<std::string> DocumentFault(Path& path) {
   return error ? std::optional(std::string(error->what())) : std::nullopt;
 }
 
-// An encrypted document is never cached, so only an embedded index answers a boolean query.
+// An encrypted document is never cached, so only an embedded index answers a boolean query. Any
+// other builds one in the temporary folder when it has none.
 std::string DocumentIndexFault(Path& path, bool isBoolean) {
+  if (!isBoolean) return kIndexNotSearched;
   uint32_t security = 0;
-  if (isBoolean) Try([&] { host::SecurityState(OpenDocument(path).get(), &security); });
-  return security & kSecurityProtected
-             ? "an encrypted document cannot answer a boolean query without an embedded index"
-             : kIndexNotSearched;
+  Try([&] { host::SecurityState(OpenDocument(path).get(), &security); });
+  if (security & kSecurityProtected) {
+    return "an encrypted document cannot answer a boolean query without an embedded index";
+  }
+  return TemporaryFolderFault().value_or(kIndexNotSearched);
+}
+
+std::optional<std::string> TemporaryFolderFault() {
+  std::filesystem::path folder;
+  if (const auto error = Try([&] { folder = TemporaryFolder(); })) return error->what();
+  struct statvfs volume {};
+  if (statvfs(folder.c_str(), &volume) == 0 &&
+      uint64_t{volume.f_bavail} * volume.f_frsize < kRoomForAnIndex) {
+    return "no space is left on the device of the temporary folder " +
+           folder.parent_path().string() + " (see $TMPDIR)";
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> IndexFault(const Path& definition) {

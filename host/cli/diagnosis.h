@@ -24,6 +24,10 @@ std::optional<std::string> DocumentFault(Path& path);
 // Why the index of a document that the plug-in indexes itself could not be searched.
 std::string DocumentIndexFault(Path& path, bool isBoolean);
 
+// Why the temporary folder, where indexes are built, could take none: it cannot be made, or the
+// device that holds it is full. Nothing when it looks sound.
+std::optional<std::string> TemporaryFolderFault();
+
 // Nothing when the definition file and the index beside it look sound from the outside.
 std::optional<std::string> IndexFault(const Path& definition);
 

@@ -48,10 +48,15 @@ HXBool Report(float percent, SearchEIStatus status, void* data) {
   return !job.session.IsCancelled();
 }
 
+struct Failure {
+  std::string reason;
+  bool mayHaveBeenTold = false;  // In an alert of the plug-in's.
+};
+
 // Answers why it failed, when it did.
-std::optional<std::string> Embed(Session& session, const std::string& name, Path& path) {
+std::optional<Failure> Embed(Session& session, const std::string& name, Path& path) {
   const HeldDocument doc = OpenDocument(path);
-  if (const char* refusal = Refusal(path, doc.get())) return refusal;
+  if (const char* refusal = Refusal(path, doc.get())) return Failure{refusal};
   Job job{session, name};
   ForgetLastError();
   if (search::EmbedIndex(doc.get(), Report, &job)) {
@@ -60,7 +65,10 @@ std::optional<std::string> Embed(Session& session, const std::string& name, Path
     }
     if (job.isOver && !job.hasFailed) return std::nullopt;
   }
-  return LastErrorReason().empty() ? "the index could not be built" : LastErrorReason();
+  if (!LastErrorReason().empty()) return Failure{LastErrorReason(), true};
+  // The plug-in tells of a full disk, but not which.
+  if (auto folderFault = TemporaryFolderFault()) return Failure{std::move(*folderFault)};
+  return Failure{"the index could not be built", true};
 }
 
 }  // namespace
@@ -73,11 +81,12 @@ ExitStatus RunEmbed(const std::vector<std::string>& files) {
     const std::unique_ptr<Path> path = MakeLocalPath(name);
     session.SetSubject(name, path->Text());
     const int problemsBefore = session.CountProblems();
-    std::optional<std::string> fault;
-    if (const auto error = Try([&] { fault = Embed(session, name, *path); })) fault = error->what();
-    // The plug-in may have given the reason already, in an alert.
-    if (fault && session.CountProblems() == problemsBefore) {
-      session.Problem(name, "cannot embed an index: " + *fault);
+    std::optional<Failure> failure;
+    if (const auto error = Try([&] { failure = Embed(session, name, *path); })) {
+      failure = Failure{error->what(), true};
+    }
+    if (failure && !(failure->mayHaveBeenTold && session.CountProblems() > problemsBefore)) {
+      session.Problem(name, "cannot embed an index: " + failure->reason);
     }
   }
   return session.Finish(kExitSuccess);

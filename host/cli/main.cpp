@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <limits>
+#include <optional>
 
 #include "host/cli/commands.h"
 #include "host/core/problems.h"
@@ -52,7 +54,27 @@ Examples:
 A match prints as FILE:PAGE:context. The exit status is 0 with hits, 1 without, and 2 when
 anything went wrong.)help";
 
-const CLI::Validator kPositive = CLI::Range(1, std::numeric_limits<int32_t>::max()).description("");
+// CLI11's own range check calls a word that is no number out of range.
+CLI::Validator WholeNumber(int64_t least) {
+  return CLI::Validator(
+      [least](const std::string& text) -> std::string {
+        int64_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (text.empty() || error == std::errc::invalid_argument || stop != end) {
+          return text + " is no whole number";
+        }
+        if (error == std::errc() && value >= least &&
+            value <= std::numeric_limits<int32_t>::max()) {
+          return "";
+        }
+        return text + " is not a number from " + std::to_string(least) + " to " +
+               std::to_string(std::numeric_limits<int32_t>::max());
+      },
+      "");
+}
+
+const CLI::Validator kPositive = WholeNumber(1);
 
 std::string NormalizeLanguage(std::string& code) {
   std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -83,7 +105,7 @@ void AddMatchingOptions(CLI::App& search, SearchOptions& options) {
   const auto setNear = [&options](int64_t words) { options.near = std::max<int64_t>(words, 0); };
   search
       .add_flag_function("--near{0}", setNear, "All the words close together; --near=N for N words")
-      ->check(CLI::Range(0, std::numeric_limits<int32_t>::max()).description(""))
+      ->check(WholeNumber(0))
       ->take_last();
   const auto addChoice = [&search](const char* names, std::optional<bool>& choice,
                                    const char* help) {
@@ -148,6 +170,22 @@ void RequireSubcommand(CLI::App& app) {
   });
 }
 
+// For a word where a command of `app` should be: CLI11 takes it for an argument that nobody
+// expects.
+std::optional<std::string> NoCommandFault(const CLI::App& app) {
+  const CLI::App* chosen = &app;
+  while (!chosen->get_subcommands().empty()) chosen = chosen->get_subcommands().front();
+  const std::vector<const CLI::App*> commands = chosen->get_subcommands({});
+  const std::vector<std::string> words = chosen->remaining();
+  if (commands.empty() || words.empty() || words.front().starts_with('-')) return std::nullopt;
+  std::string names;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    names += (i == 0 ? "" : i + 1 < commands.size() ? ", " : " and ") + commands[i]->get_name();
+  }
+  const std::string what = chosen == &app ? "plenavo" : chosen->get_name();
+  return words.front() + " is no command of " + what + ": its commands are " + names;
+}
+
 // Leaves out what CLI11 knows of an option but a reader does not need.
 class PlainHelp : public CLI::Formatter {
   std::string make_option_name(const CLI::Option* option, bool isPositional) const override {
@@ -178,7 +216,9 @@ class CommandLine {
     } catch (const CLI::Success& request) {
       return app_.exit(request);
     } catch (const CLI::ParseError& error) {
-      PrintProblem("", std::string(error.what()) + " (see --help)");
+      const auto fault =
+          dynamic_cast<const CLI::ExtrasError*>(&error) ? NoCommandFault(app_) : std::nullopt;
+      PrintProblem("", fault.value_or(error.what()) + " (see --help)");
       return kExitTrouble;
     }
     return status_;
@@ -207,7 +247,11 @@ class CommandLine {
     const auto add = [&](const char* name, IndexAction action, const char* help) {
       CLI::App& command = *indexes.add_subcommand(name, help);
       command.callback([this, action] { indexAction_ = action; });
-      if (action != IndexAction::kList) command.add_option("PDX", file_)->required();
+      command.footer(std::string("Example:\n  plenavo indexes ") + name +
+                     (action == IndexAction::kList ? "" : " library.pdx"));
+      if (action != IndexAction::kList) {
+        command.add_option("PDX", file_, "An index definition file")->required();
+      }
     };
     add("list", IndexAction::kList, "Show each index's state, path and title (the default)");
     add("add", IndexAction::kAdd, "Put an index on the list and enable it");
@@ -220,15 +264,18 @@ class CommandLine {
 
   void AddDialog() {
     CLI::App& dialog = *app_.add_subcommand("dialog", "Open one of the plug-in's dialogs");
-    dialog.footer("Example:\n  plenavo dialog embed manual.pdf");
+    dialog.footer(
+        "Examples:\n  plenavo dialog indexes\n  plenavo dialog preferences\n"
+        "  plenavo dialog embed manual.pdf");
     RequireSubcommand(dialog);
     for (const char* name : {"indexes", "preferences"}) {
-      dialog.add_subcommand(name, std::string("Choose the search ") + name)->callback([this, name] {
-        status_ = RunDialog({name});
-      });
+      dialog.add_subcommand(name, std::string("Choose the search ") + name)
+          ->footer(std::string("Example:\n  plenavo dialog ") + name)
+          ->callback([this, name] { status_ = RunDialog({name}); });
     }
     CLI::App& embed = *dialog.add_subcommand("embed", "Manage the index inside a PDF");
-    embed.add_option("FILE", file_)->required();
+    embed.footer("Example:\n  plenavo dialog embed manual.pdf");
+    embed.add_option("FILE", file_, "The PDF")->required();
     embed.callback([this] { status_ = RunDialog({"embed", file_}); });
   }
 

@@ -79,6 +79,7 @@ void SearchClient::OnStatus(SearchStatusCode code, void* first, void* second) {
 }
 
 void SearchClient::OnDocumentStatus(SearchStatusCode code, Path& path, void* detail) {
+  ++documentsMet_;
   switch (code) {
     case kStatusDocStart: ReportOn(path); break;
     // Of the two kinds of index, only one of many documents reports progress, as page 0 of 1

@@ -24,6 +24,8 @@ class SearchClient {
   bool Run(_t_SrchQueryDataPriv record, const Starter& start);
 
   int32_t CountDocumentsWithHits() const { return documentsWithHits_; }
+  // Those that the plug-in began to search, or told of.
+  int32_t CountDocumentsMet() const { return documentsMet_; }
   bool WasQueryRefused() const { return wasQueryRefused_; }
   bool WasReportedOn(const std::string& name) const { return reported_.contains(name); }
 
@@ -53,6 +55,7 @@ class SearchClient {
   std::optional<DocumentReport> report_;
   std::set<std::string> reported_;
   int32_t documentsWithHits_ = 0;
+  int32_t documentsMet_ = 0;
   int32_t documentLimit_ = 0;
   bool hasEnded_ = false;
   bool wasQueryRefused_ = false;

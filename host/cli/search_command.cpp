@@ -54,7 +54,19 @@ class SearchCommand {
     if (!isFolder && HasExtension(*path, ".pdx")) return SearchIndex(*path, given);
     session_.SetSubject(given, path->Text());
     SayIgnored(query_.IgnoredInDocuments());
-    isFolder ? SearchFolder(*path, query_.ForDocuments()) : SearchDocument(*path, given);
+    isFolder ? SearchWholeFolder(*path, given) : SearchDocument(*path, given);
+  }
+
+  void SearchWholeFolder(Path& folder, const std::string& given) {
+    const int32_t documentsBefore = client_.CountDocumentsMet();
+    SearchFolder(folder, query_.ForDocuments());
+    if (client_.CountDocumentsMet() > documentsBefore || client_.WasQueryRefused() ||
+        session_.IsCancelled() || session_.HasProblemWith(given)) {
+      return;
+    }
+    session_.Note(given, query_.HasCriterion(kCriterionFileName)
+                             ? "holds no PDF whose name meets the condition"
+                             : "holds no PDF");
   }
 
   void SearchFolder(Path& folder, const _t_SrchQueryDataPriv& record) {

@@ -69,10 +69,11 @@ HXTimeRec RecordOf(const statx_timestamp& time) {
   return record;
 }
 
+// A new file is made anew, and a link at its name is not followed, so that nothing that another
+// user planted there is written through. Opening a pipe must not wait for its other end.
 int OpenFlags(uint16_t mode) {
   const int access = !(mode & kFileWrite) ? O_RDONLY : mode & kFileRead ? O_RDWR : O_WRONLY;
-  // Opening a pipe must not wait for its other end.
-  return access | (mode & kFileCreate ? O_CREAT | O_TRUNC : 0) | O_CLOEXEC | O_NONBLOCK;
+  return access | (mode & kFileCreate ? O_CREAT | O_EXCL | O_NOFOLLOW : 0) | O_CLOEXEC | O_NONBLOCK;
 }
 
 class LocalPath : public Path {
@@ -105,6 +106,10 @@ class LocalPath : public Path {
   }
 
   std::unique_ptr<HXFileRec> Open(uint16_t mode) const override {
+    // What had the name goes, but not what a link there leads to.
+    if ((mode & kFileCreate) && unlink(path_.c_str()) != 0 && errno != ENOENT) {
+      RaiseFileError(errno);
+    }
     Descriptor file(open(path_.c_str(), OpenFlags(mode), S_IRUSR | S_IWUSR));
     struct stat status {};
     if (!file || fstat(file.Get(), &status) != 0) RaiseFileError(errno);

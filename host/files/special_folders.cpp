@@ -4,11 +4,13 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "host/core/errors.h"
@@ -24,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char kHostFolderName[] = "plenavo";
 constexpr std::string_view kTemporaryPrefix = "plenavo-";
 // Longer than a process takes between making its temporary folder and locking it.
 constexpr auto kSettlingTime = std::chrono::minutes(1);
@@ -52,9 +55,47 @@ fs::path HomeFolder() {
   return user ? user->pw_dir : "/";
 }
 
-fs::path UserFolder(const char* variable, const char* fallbackInHome) {
+// The folder that the user names, or the usual one in the home folder. Ours lie in it.
+fs::path UserBase(const char* variable, const char* fallbackInHome) {
   const fs::path base = FromEnvironment(variable);
-  return (base.empty() ? HomeFolder() / fallbackInHome : base) / "plenavo";
+  return base.empty() ? HomeFolder() / fallbackInHome : base;
+}
+
+// Whether nobody but the user can change what the open folder holds, nor where it lies.
+bool IsUsersAlone(int folder) {
+  struct stat facts {};
+  return fstat(folder, &facts) == 0 && S_ISDIR(facts.st_mode) && facts.st_uid == geteuid() &&
+         (facts.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool IsLink(int folder, const fs::path& name) {
+  struct stat facts {};
+  return fstatat(folder, name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode);
+}
+
+// The folder `below` the base, each step of it made private to the user when missing and opened
+// without following a link. None, with errno set, when a step cannot be made or is not the user's
+// alone: another user could plant a link or an index there, or read the words of the user's
+// documents.
+Descriptor OpenPrivateFolder(const fs::path& base, const fs::path& below, bool create) {
+  if (create && MakePrivateFolder(base, true) != 0) return Descriptor();
+  Descriptor folder(open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  for (const fs::path& step : below) {
+    if (!folder) break;
+    if (step.empty()) continue;  // After a last slash.
+    if (create && mkdirat(folder.Get(), step.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+      return Descriptor();
+    }
+    Descriptor next(
+        openat(folder.Get(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!next && IsLink(folder.Get(), step)) errno = EPERM;
+    folder = std::move(next);
+    if (folder && !IsUsersAlone(folder.Get())) {
+      errno = EPERM;
+      return Descriptor();
+    }
+  }
+  return folder;
 }
 
 // A lock on the folder itself, for as long as the descriptor is open. None when another holds it.
@@ -79,25 +120,36 @@ void RemoveLeftTemporaryFolders(const fs::path& base) {
   }
 }
 
-// A cache that cannot be written could take no new index, nor lose what a killed process left, so
-// it is passed over as one that another process holds.
-Descriptor LockFolder(const fs::path& folder) {
-  if (MakePrivateFolder(folder, true) || access(folder.c_str(), W_OK | X_OK) != 0) {
+bool IsWritable(int folder) {
+  struct stat facts {};
+  struct statvfs volume {};
+  return fstat(folder, &facts) == 0 && (facts.st_mode & S_IWUSR) && (facts.st_mode & S_IXUSR) &&
+         fstatvfs(folder, &volume) == 0 && !(volume.f_flag & ST_RDONLY);
+}
+
+// A cache that is not the user's alone is passed over as one that another process holds, and so is
+// one that cannot be written, since it could take no new index, nor lose what a killed process
+// left.
+Descriptor LockSharedCache(const fs::path& below) {
+  Descriptor lock = OpenPrivateFolder(UserBase("XDG_CACHE_HOME", ".cache"), below, true);
+  if (!lock || !IsWritable(lock.Get()) || flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
     return Descriptor();
   }
-  return TakeLock(folder);
+  return lock;
 }
 
 const fs::path& CacheFolder() {
   Folders& folders = TheFolders();
   if (!folders.cache.empty()) return folders.cache;
-  const fs::path shared = UserFolder("XDG_CACHE_HOME", ".cache") / folders.cacheSubfolder;
-  if (!folders.wantsPrivateCache) folders.cacheLock = LockFolder(shared);
-  return folders.cache = folders.cacheLock ? shared : TemporaryFolder() / "cache";
+  const fs::path below = fs::path(kHostFolderName) / folders.cacheSubfolder;
+  if (!folders.wantsPrivateCache) folders.cacheLock = LockSharedCache(below);
+  return folders.cache = folders.cacheLock ? UserBase("XDG_CACHE_HOME", ".cache") / below
+                                           : TemporaryFolder() / "cache";
 }
 
 fs::path SpecialFolder(QVSpecialCategory category, QVSpecialFolder folder) {
   const bool isUsers = category == kCategoryUser;
+  if (folder == kFolderRoot && isUsers) CheckConfigFolder(true);
   if (folder == kFolderRoot) return isUsers ? ConfigFolder() : ApplicationFolder();
   if (isUsers && folder == kFolderTemporary) return TemporaryFolder();
   if (isUsers && folder == kFolderCache) return CacheFolder();
@@ -125,7 +177,17 @@ fs::path ApplicationFolder() {
   return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
 }
 
-fs::path ConfigFolder() { return UserFolder("XDG_CONFIG_HOME", ".config"); }
+fs::path ConfigFolder() { return UserBase("XDG_CONFIG_HOME", ".config") / kHostFolderName; }
+
+bool CheckConfigFolder(bool create) {
+  const fs::path base = UserBase("XDG_CONFIG_HOME", ".config");
+  if (OpenPrivateFolder(base, kHostFolderName, create)) return true;
+  if (errno == ENOENT && !create) return false;
+  if (errno == EPERM) {
+    Raise(FileError(EPERM), "not used, since it is a link or another user owns it or may write it");
+  }
+  RaiseFileError(errno);
+}
 
 const fs::path& TemporaryFolder() {
   Folders& folders = TheFolders();
@@ -133,7 +195,11 @@ const fs::path& TemporaryFolder() {
   fs::path base = FromEnvironment("TMPDIR");
   if (base.empty()) base = "/tmp";
   std::string name = base / (std::string(kTemporaryPrefix) + "XXXXXX");
-  if (!mkdtemp(name.data())) RaiseFileError(errno);
+  if (!mkdtemp(name.data())) {
+    const int cause = errno;
+    Raise(FileError(cause), "no temporary folder can be made in " + base.string() +
+                                " (see $TMPDIR): " + std::strerror(cause));
+  }
   folders.temporaryLock = TakeLock(name);
   RemoveLeftTemporaryFolders(base);
   return folders.temporary = name;

@@ -9,8 +9,13 @@ namespace plenavo {
 // The folder above the one that holds the program.
 std::filesystem::path ApplicationFolder();
 
-// $XDG_CONFIG_HOME/plenavo. It is not made here.
+// $XDG_CONFIG_HOME/plenavo.
 std::filesystem::path ConfigFolder();
+
+// Whether the configuration folder is there, after making it when missing and `create`. Raises when
+// it cannot be made, and when it is not the user's alone: it is a link, or another user owns it or
+// may write it.
+bool CheckConfigFolder(bool create);
 
 // Private to the process, and locked while it lives. Making it removes the folders that killed
 // processes of this user left beside it. Raises when it cannot be made.
@@ -18,7 +23,8 @@ const std::filesystem::path& TemporaryFolder();
 
 // From now on the cache lies in this subfolder of $XDG_CACHE_HOME/plenavo, or, after
 // UsePrivateCache, in the temporary folder. It lies there too when another process holds the lock,
-// and when the shared folder cannot be written.
+// when the shared folder cannot be written, and when it is not the user's alone: another user owns
+// it or may write it, or it is a link.
 void UseCacheSubfolder(std::filesystem::path name);
 void UsePrivateCache();
 

@@ -9,7 +9,6 @@
 #include "host/core/memory.h"
 #include "host/core/problems.h"
 #include "host/core/tables.h"
-#include "host/files/folders.h"
 #include "host/files/replace_file.h"
 #include "host/files/special_folders.h"
 #include "host/viewer/cabinet_file.h"
@@ -17,12 +16,35 @@
 namespace plenavo {
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr char kStoreName[] = "preferences";
+
 struct Store {
   std::optional<HXCabRec> sections;
   std::set<std::pair<std::string, std::string>> unsaved;  // Section and key.
+  bool isRefused = false;  // The folder cannot serve, and the user has heard why.
 };
 
-std::filesystem::path StorePath() { return ConfigFolder() / "preferences"; }
+// Empty when there is no folder to read from and none is made. Settings in a folder that another
+// user controls are not the user's: the defaults serve instead, nothing is kept, and the user hears
+// of it once.
+fs::path StorePath(bool create) {
+  bool isThere = false;
+  if (const auto error = Try([&] { isThere = CheckConfigFolder(create); })) {
+    if (!std::exchange(Lasting<Store>().isRefused, true)) {
+      ReportProblem(
+          ConfigFolder().string(),
+          std::string(error->what()) + "; the preferences are the defaults, kept nowhere");
+    }
+  }
+  return isThere ? ConfigFolder() / kStoreName : fs::path();
+}
+
+HXCabRec ReadStore() {
+  const fs::path path = StorePath(false);
+  return path.empty() ? HXCabRec() : ReadCabinetFile(path);
+}
 
 HXCabRec& SectionIn(HXCabRec& sections, const std::string& name) {
   if (!sections.Find<Boxed<HXCabRec>>(name)) {
@@ -33,7 +55,7 @@ HXCabRec& SectionIn(HXCabRec& sections, const std::string& name) {
 
 HXCabRec& Section(const std::string& name) {
   std::optional<HXCabRec>& sections = Lasting<Store>().sections;
-  if (!sections) sections = ReadCabinetFile(StorePath());
+  if (!sections) sections = ReadStore();
   return SectionIn(*sections, name);
 }
 
@@ -56,14 +78,15 @@ void OverridePreference(const char* section, const char* key, CabValue value) {
 void SavePreferences() {
   const auto unsaved = std::exchange(Lasting<Store>().unsaved, {});
   if (unsaved.empty()) return;
-  HXCabRec stored = ReadCabinetFile(StorePath());
+  HXCabRec stored = ReadStore();
   for (const auto& [section, key] : unsaved) {
     SectionIn(stored, section).entries.insert_or_assign(key, Section(section).entries.at(key));
   }
-  MakePrivateFolder(ConfigFolder(), true);
+  const fs::path path = StorePath(true);
+  if (path.empty()) return;
   const auto write = [&](int file) { WriteAll(file, FormatCabinetFile(stored)); };
-  if (const auto error = Try([&] { ReplaceFile(StorePath(), write); })) {
-    ReportProblem(StorePath().string(), error->what());
+  if (const auto error = Try([&] { ReplaceFile(path, write); })) {
+    ReportProblem(path.string(), error->what());
   }
 }
 

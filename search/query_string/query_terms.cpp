@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/words/typed_words.h"
 
@@ -72,14 +73,29 @@ std::vector<_t_QueryTerm> CutIntoTerms(HXText words, uint32_t options, SearchMat
 
 bool NamesNul(HXText text) { return UnescapedKeepingNul(WordOf(text)).find(u'\0') != Word::npos; }
 
+// Deeper than anyone writes, and within what an index's query nests: a level costs it up to two of
+// its thousand.
+constexpr size_t kMaxNesting = 256;
+
 WordsFault FindWordsFault(HXText words, SearchMatchType matchType) {
   if (NamesNul(words)) return WordsFault::kNamesNul;
   if (matchType != kMatchBoolean) return WordsFault::kNone;
+  // Brackets nest, and so do negations in a row: each is open until the operand that it negates
+  // ends, at the depth where it began.
   int depth = 0;
+  std::vector<int> negations;
+  const auto closeNegations = [&] {
+    while (!negations.empty() && negations.back() == depth) negations.pop_back();
+  };
   for (const _t_QueryTerm& term : CutIntoTerms(words, 0, matchType)) {
-    if (term.isWord) continue;
-    depth += (term.text.front() == Flipped(u'(')) - (term.text.front() == Flipped(u')'));
+    const char16_t unit = term.isWord ? 0 : term.text.front();
+    if (unit == Flipped(u'!')) negations.push_back(depth);
+    depth += (unit == Flipped(u'(')) - (unit == Flipped(u')'));
     if (depth < 0) return WordsFault::kUnopenedBracket;
+    if (term.isWord || unit == Flipped(u')')) closeNegations();
+    if (static_cast<size_t>(depth) + negations.size() > kMaxNesting) {
+      return WordsFault::kNestedTooDeep;
+    }
   }
   return depth > 0 ? WordsFault::kUnclosedBracket : WordsFault::kNone;
 }

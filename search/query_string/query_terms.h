@@ -20,7 +20,7 @@ struct _t_QueryTerm {
 std::vector<_t_QueryTerm> CutIntoTerms(HXText words, uint32_t options, SearchMatchType matchType);
 
 // What no road can search, whatever it holds.
-enum class WordsFault { kNone, kNamesNul, kUnopenedBracket, kUnclosedBracket };
+enum class WordsFault { kNone, kNamesNul, kUnopenedBracket, kUnclosedBracket, kNestedTooDeep };
 
 // Whether the text, with its escapes undone, holds a unit 0, where words would end.
 bool NamesNul(HXText text);

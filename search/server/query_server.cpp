@@ -52,8 +52,10 @@ WordsFault FindFaultInQuery(const _t_CompleteQueryInfo& query) {
 bool RefusesQuery(const _t_CompleteQueryInfo& query) {
   const WordsFault fault = FindFaultInQuery(query);
   if (fault == WordsFault::kNone) return false;
-  if (fault == WordsFault::kNamesNul) {
-    query.TellStatus(kStatusQueryErrorText, CHXText(IDS_QUERY_HOLDS_NUL).get());
+  if (fault == WordsFault::kNamesNul || fault == WordsFault::kNestedTooDeep) {
+    const StrIDS text =
+        fault == WordsFault::kNamesNul ? IDS_QUERY_HOLDS_NUL : IDS_QUERY_NESTED_TOO_DEEP;
+    query.TellStatus(kStatusQueryErrorText, CHXText(text).get());
   } else {
     int32_t status =
         fault == WordsFault::kUnopenedBracket ? kIxMismatchedParens : kIxExtraLeftParen;

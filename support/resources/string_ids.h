@@ -104,7 +104,8 @@ namespace quelvix {
   X(IDS_WARN_LOAD_INDEX) \
   X(IDS_DEFAULT_LOAD_INDEX) \
   X(IDS_CRITERION_BEYOND_INDEX) \
-  X(IDS_QUERY_HOLDS_NUL)
+  X(IDS_QUERY_HOLDS_NUL) \
+  X(IDS_QUERY_NESTED_TOO_DEEP)
 // clang-format on
 
 enum StrIDS : uint32_t {

@@ -17,6 +17,12 @@ using testing::StartsWith;
 using SearchCommand = CommandTest<>;
 
 // "FILE:PLACE" of every line, joined by blanks.
+std::string Repeated(std::string_view text, size_t times) {
+  std::string repeated;
+  for (size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 std::string Places(const std::string& output) {
   std::string places;
   for (const std::string& line : LinesOf(output)) {
@@ -298,6 +304,25 @@ TEST_F(SearchCommand, ReportsAFolderThatCannotBeRead) {
   EXPECT_EQ(outcome.status, 2);
 }
 
+TEST_F(SearchCommand, SaysThatAFolderHoldsNoPdfAndFindsNothing) {
+  WriteFile("d/notes.txt", "word");
+  TestPdf({"word"}).Write("e/a.pdf");
+  const struct {
+    Arguments arguments;
+    std::string says;
+  } kCases[] = {
+      {{"word", "d"}, "plenavo: d: holds no PDF\n"},
+      {{"--where", "filename=zz", "word", "e"},
+       "plenavo: e: holds no PDF whose name meets the condition\n"},
+  };
+  for (const auto& [arguments, says] : kCases) {
+    const Outcome outcome = Search(arguments);
+    EXPECT_EQ(outcome.out, "") << arguments.back();
+    EXPECT_EQ(outcome.err, says);
+    EXPECT_EQ(outcome.status, 1) << arguments.back();
+  }
+}
+
 TEST_F(SearchCommand, ExplainsBadAndIgnoredOptionsInOneLine) {
   TestPdf({"word", std::string(60, 'a') + "!"}).Write("a.pdf");
   const struct {
@@ -319,6 +344,9 @@ TEST_F(SearchCommand, ExplainsBadAndIgnoredOptionsInOneLine) {
       {{"--all", "--any", "word"}, "excludes", 2},
       {{"-l", "--json", "word"}, "--files-with-matches excludes --json", 2},
       {{"-m", "0", "word"}, "--max-documents", 2},
+      {{"--near=abc", "word"}, "--near: abc is no whole number", 2},
+      {{"--boolean", std::string(300, '(') + "word" + std::string(300, ')')}, "nested too deep", 2},
+      {{"--boolean", Repeated("not ", 300) + "word"}, "nested too deep", 2},
       {{" "}, "no words", 2},
       {{"--any", "--near", "word"}, "--near is ignored", 0},
       {{"--stem", "-w", "word"}, "--stem is ignored", 0},

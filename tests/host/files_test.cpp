@@ -3,6 +3,7 @@
 #include "host/api/cabinets.h"
 #include "host/core/atoms.h"
 #include "host/core/errors.h"
+#include "host/core/problems.h"
 #include "host/files/path.h"
 #include "host/files/replace_file.h"
 #include "host/files/special_folders.h"
@@ -181,6 +182,89 @@ TEST_F(HostFiles, PreferencesOfEveryTypeAreStoredBesideThoseOfOtherProcesses) {
   EXPECT_EQ(host::CountCabEntries(section), 1);
   EXPECT_TRUE(host::AreCabsEqual(host::GetCabCab(section, "Options"), &cabinet)) << ReadFile(file);
   EXPECT_EQ(host::GetCabInt32(host::GetCabCab(&stored, "Other"), "Key", 0), 3);
+}
+
+// Each spoils a folder so that another user could plant files in it, or read what it holds.
+struct Spoiling {
+  const char* how;
+  void (*spoil)(const fs::path& folder);
+};
+
+class FolderOfOthers : public HostFiles, public testing::WithParamInterface<Spoiling> {
+ protected:
+  FolderOfOthers() {
+    SetProblemListener([this](std::string_view subject, std::string_view reason) {
+      problems_.push_back(std::string(subject) + ": " + std::string(reason));
+    });
+  }
+  ~FolderOfOthers() override { SetProblemListener(nullptr); }
+
+  std::vector<std::string> problems_;
+};
+
+TEST_P(FolderOfOthers, IsPassedOverForTheCacheAndHoldsNoPreferences) {
+  const fs::path stored = WriteFile("config/plenavo/preferences", "[/Search]\nKey=integer 3\n");
+  fs::create_directories(PathOf("cache/plenavo"));
+  GetParam().spoil(PathOf("cache/plenavo"));
+  GetParam().spoil(PathOf("config/plenavo"));
+
+  HXFileSys fileSys = nullptr;
+  HXPathName made = nullptr;
+  ASSERT_EQ(host::MakeSpecialFolderPath(kCategoryUser, kFolderCache, true, &fileSys, &made), 0);
+  EXPECT_EQ(std::unique_ptr<Path>(made)->Local()->parent_path(), TemporaryFolder());
+  EXPECT_FALSE(IsCacheLasting());
+
+  EXPECT_EQ(IntegerPreference("Search", "Key", 5), 5);
+  SetPreference("Search", "Key", 4);
+  SavePreferences();
+  EXPECT_EQ(ReadFile(stored), "[/Search]\nKey=integer 3\n");
+  EXPECT_THAT(problems_,
+              ElementsAre(PathOf("config/plenavo").string() +
+                          ": not used, since it is a link or another user owns it or "
+                          "may write it; the preferences are the defaults, kept nowhere"));
+}
+
+void AllowEveryone(const fs::path& folder) { fs::permissions(folder, fs::perms::all); }
+
+const Spoiling kSpoilings[] = {
+    {"AnyoneMayWriteIt", AllowEveryone},
+    {"AnyoneMayAddToIt",
+     [](const fs::path& folder) {
+       fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+     }},
+    {"ItsGroupMayWriteIt",
+     [](const fs::path& folder) {
+       fs::permissions(folder, fs::perms::owner_all | fs::perms::group_all);
+     }},
+    {"ItIsALink",
+     [](const fs::path& folder) {
+       const fs::path elsewhere = folder.string() + "-elsewhere";
+       fs::rename(folder, elsewhere);
+       fs::create_directory_symlink(elsewhere, folder);
+     }},
+    {"AnotherUserOwnsIt",
+     [](const fs::path& folder) {
+       if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder away";
+       constexpr uid_t kSomebodyElse = 65534;
+       ASSERT_EQ(chown(folder.c_str(), kSomebodyElse, static_cast<gid_t>(-1)), 0);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spoilings, FolderOfOthers, testing::ValuesIn(kSpoilings),
+                         [](const auto& spoiling) { return std::string(spoiling.param.how); });
+
+TEST_F(HostFiles, AFileIsMadeAnewAndNeverWrittenThroughALinkAtItsName) {
+  const fs::path victim = WriteFile("victim", "kept");
+  fs::create_symlink(victim, PathOf("work.tmp"));
+
+  const auto file = MakeLocalPath(PathOf("work.tmp"))->Open(kFileWrite | kFileCreate);
+  file->WriteAt(0, "new"s);
+
+  EXPECT_EQ(ReadFile(victim), "kept");
+  EXPECT_FALSE(fs::is_symlink(PathOf("work.tmp")));
+  EXPECT_EQ(ReadFile(PathOf("work.tmp")), "new");
+  EXPECT_EQ(fs::status(PathOf("work.tmp")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

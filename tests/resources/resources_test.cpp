@@ -22,7 +22,7 @@ class ResourcesTest : public harness::HostTest {
 };
 
 TEST_F(ResourcesTest, EveryIdHasAText) {
-  for (uint32_t id = IDS_LANGUAGE; id <= IDS_QUERY_HOLDS_NUL; ++id) {
+  for (uint32_t id = IDS_LANGUAGE; id <= IDS_QUERY_NESTED_TOO_DEEP; ++id) {
     EXPECT_FALSE(CHXText(StrIDS{id}).isEmpty()) << KeyOfString(StrIDS{id});
   }
   EXPECT_EQ(CHXText(StrIDS{3}).utf8(), "Search");
@@ -31,15 +31,16 @@ TEST_F(ResourcesTest, EveryIdHasAText) {
 }
 
 TEST_F(ResourcesTest, LookupsCutLongTextsAndTellOfMissingOnes) {
+  constexpr StrIDS kBeyondTheLast{IDS_QUERY_NESTED_TOO_DEEP + 1};
   char buffer[5];
   EXPECT_STREQ(mdGetString(IDS_UNTITLED, buffer, sizeof buffer), "Unti");
-  EXPECT_EQ(mdGetString(StrIDS{96}, buffer, sizeof buffer), nullptr);
+  EXPECT_EQ(mdGetString(kBeyondTheLast, buffer, sizeof buffer), nullptr);
   EXPECT_EQ(miGetZStringFromStrID("/Mine", buffer, sizeof buffer), nullptr);
   miAddZString("/Mine", "new");
   EXPECT_STREQ(miGetZStringFromStrID("/Mine", buffer, sizeof buffer), "new");
 
   const CHXText text(IDS_OK);
-  miGetZStringEx(StrIDS{96}, text.get());
+  miGetZStringEx(kBeyondTheLast, text.get());
   EXPECT_EQ(text.utf8(), "OK");
   miGetZStringExFromStrID("/Nobody's", text.get());
   EXPECT_EQ(text.utf8(), "");

@@ -516,6 +516,7 @@ TEST_F(ThreeRoadsTest, RefusesWordsThatNoRoadCanSearch) {
       {{"lime \\u0000", kMatchAnyWord}, "U+0000"},
       {{"kiwi\\u0000 and lime", kMatchBoolean}, "U+0000"},
       {{"kiwi", kMatchPhrase, 0, kWhereText, {{kCriterionTitle, "ki\\u0000zz"}}}, "U+0000"},
+      {{std::string(300, '(') + "kiwi" + std::string(300, ')'), kMatchBoolean}, "nested too deep"},
   };
   TestPdf({"red kiwi", "green lime"}).Write(PathOf("docs/a.pdf"));
   for (const Road road : kRoads) {

@@ -14,13 +14,15 @@
 namespace zephrel {
 namespace {
 
+// Index files hold the words of the documents in them.
 constexpr unsigned kPrivatePermissions = 0600;
-constexpr unsigned kOrdinaryPermissions = 0666;
 
+// A file is written only under its own name, never through a link, and a file is created anew, so
+// that no link or second name that another user planted in its place is written through.
 int FlagsOf(OpenMode mode) {
   switch (mode) {
-    case OpenMode::kCreate: return O_RDWR | O_CREAT | O_TRUNC;
-    case OpenMode::kUpdate: return O_RDWR;
+    case OpenMode::kCreate: return O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
+    case OpenMode::kUpdate: return O_RDWR | O_NOFOLLOW;
     case OpenMode::kReadOnlyNoLinks: return O_RDONLY | O_NOFOLLOW;
     case OpenMode::kReadOnly: break;
   }
@@ -37,15 +39,19 @@ bool MasterFile::Open(OpenMode mode) {
   cache_.Clear();
   readOnly_ = mode == OpenMode::kReadOnly || mode == OpenMode::kReadOnlyNoLinks;
   if (!temporaryPrefix_) {
-    return file_.Open(name_, FlagsOf(mode), kOrdinaryPermissions, FileTable::kOpenFiles);
+    // What had the name goes, but not what a link there leads to.
+    if (mode == OpenMode::kCreate && ::unlink(name_.c_str()) != 0 && errno != ENOENT) return false;
+    return file_.Open(name_, FlagsOf(mode), kPrivatePermissions, FileTable::kOpenFiles);
   }
   if (!created_) return mode == OpenMode::kCreate && CreateTemporary();
-  return file_.Open(name_, FlagsOf(mode) | O_NOFOLLOW, kPrivatePermissions,
+  // The temporary file is this process's own, and made again by truncating it.
+  const int flags = mode == OpenMode::kCreate ? O_RDWR | O_CREAT | O_TRUNC : FlagsOf(mode);
+  return file_.Open(name_, flags | O_NOFOLLOW, kPrivatePermissions,
                     readOnly_ ? FileTable::kOpenFiles : FileTable::kTemporaryFiles);
 }
 
 bool MasterFile::CreateTemporary() {
-  while (!file_.Open(name_, O_RDWR | O_CREAT | O_EXCL, kPrivatePermissions,
+  while (!file_.Open(name_, FlagsOf(OpenMode::kCreate), kPrivatePermissions,
                      FileTable::kTemporaryFiles)) {
     if (errno != EEXIST) return false;
     name_ = NextTemporaryName(*temporaryPrefix_);

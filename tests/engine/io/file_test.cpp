@@ -95,6 +95,23 @@ TEST_F(FileTest, TemporaryFilesArePrivateAndNeverTakeOverAnotherFile) {
   EXPECT_EQ(ReadFile(contested), Bytes{1});
 }
 
+TEST_F(FileTest, ANamedFileIsMadePrivateAndAnewAndNeverWrittenThroughALink) {
+  const std::string victim = folder_.Path("victim");
+  const std::string name = folder_.Path("index.idx");
+  WriteFile(victim, {1});
+  fs::create_symlink(victim, name);
+
+  FileClassT updated(name);
+  EXPECT_FALSE(updated.Open(OpenMode::kUpdate));
+  FileClassT created(name);
+  ASSERT_TRUE(created.Open(OpenMode::kCreate) && created.WriteLong(7) && created.Close());
+
+  EXPECT_EQ(ReadFile(victim), Bytes{1});
+  EXPECT_FALSE(fs::is_symlink(name));
+  EXPECT_EQ(fs::status(name).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFile(name), Hex("00000007"));
+}
+
 TEST_F(FileTest, RefusesToGrowPastThirtyTwoBits) {
   ASSERT_TRUE(file_->Seek(0xFFFFFFFF - 6) && file_->WriteLong(1));
   EXPECT_FALSE(file_->WriteLong(2));
