@@ -97,9 +97,9 @@ TEST_F(SavingTest, EveryKindOfFileStaysSoundThroughSeveralSaves) {
   }
 }
 
-// Collecting garbage keeps an updated file's first revision, and one update after it stands for
-// the later ones, leaving out the streams that nothing uses any more.
-TEST_F(SavingTest, CollectingGarbageKeepsTheFirstRevisionAndOneUpdate) {
+// Collecting garbage replaces the host's own last update with one that stands for it, leaving out
+// the streams that nothing uses any more.
+TEST_F(SavingTest, CollectingGarbageReplacesTheHostsOwnUpdate) {
   constexpr size_t kDataSize = 20000;
   const std::pair<const char*, TestPdf> cases[] = {
       {"plain", TestPdf({"one", "two"})},
@@ -139,20 +139,22 @@ TEST_F(SavingTest, CollectingGarbageKeepsTheFirstRevisionAndOneUpdate) {
   }
 }
 
-TEST_F(SavingTest, CollectingGarbageWritesAnewAFileOfOneRevisionOrOneThatNeedsIt) {
-  for (const bool updatedBefore : {false, true}) {
-    SCOPED_TRACE(updatedBefore);
+// Collecting garbage takes away no byte that the host did not append itself, and so appends to a
+// file of one revision; a file that needs it is written anew.
+TEST_F(SavingTest, CollectingGarbageAppendsToAFileOfOneRevisionAndWritesAnewOneThatNeedsIt) {
+  for (const bool needsWholeSave : {false, true}) {
+    SCOPED_TRACE(needsWholeSave);
     const fs::path file = TestPdf({"one"}).CompressObjects().Write(PathOf("a.pdf"));
     const std::string original = ReadFile(file);
     const PDDoc document = Open(file);
     PutString(RootOf(document), "Note", "kept");
-    if (updatedBefore) {
+    if (needsWholeSave) {
       host::SaveDocument(document, kSaveIncremental);
       host::AddDocumentFlags(document, kDocNeedsWholeSave);
     }
     host::SaveDocument(document, kSaveWhole | kSaveCollectGarbage);
     EXPECT_TRUE(IsSound(file));
-    EXPECT_FALSE(ReadFile(file).starts_with(original));
+    EXPECT_EQ(ReadFile(file).starts_with(original), !needsWholeSave);
     EXPECT_EQ(StringIn(Entry(RootOf(document), {"Note"})), "kept");
     Close(document);
   }
