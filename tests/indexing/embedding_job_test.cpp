@@ -1,6 +1,9 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <regex>
 
 #include "host/core/memory.h"
 #include "host/files/special_folders.h"
@@ -99,6 +102,47 @@ TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
     const std::string removed = ReadFile(pdf_);
     EXPECT_TRUE(removed.starts_with(original_));
     EXPECT_LT(removed.size(), original_.size() + (embeddedOnce - original_.size()) / 2);
+    EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
+    EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kNone);
+  }
+}
+
+// A signature holds while the bytes of its revision, and all before them, stay as they are. After
+// an index, another program's update, or bytes of its own that end no revision, must outlast every
+// update and the removal, even where that update repeats the index's record.
+TEST_F(EmbeddingJobTest, UpdatesAndTheRemovalKeepWhatAnotherProgramAppendedAfterTheIndex) {
+  constexpr size_t kFewDozen = 48;
+  const auto theirUpdate = [](const std::string& pdf) { return harness::UpdatedElsewhere(pdf); };
+  const auto theirCopyOfTheRecord = [](const std::string& pdf) {
+    std::smatch record;
+    std::regex_search(pdf, record, std::regex("/Plnv_Update<<[^>]*>>"));
+    return harness::UpdatedElsewhere(pdf, record.str());
+  };
+  const auto theirComment = [](const std::string& pdf) { return pdf + "% signed\n"; };
+  const std::function<std::string(const std::string&)> appendings[] = {
+      theirUpdate, theirCopyOfTheRecord, theirComment};
+  manager_.SetSilent(true);
+  for (size_t i = 0; i < std::size(appendings); ++i) {
+    SCOPED_TRACE(i);
+    Sample().Write(pdf_);
+    ASSERT_EQ(Embed(pdf_), kProgressEnded);
+    const std::string theirs = appendings[i](ReadFile(pdf_));
+    std::ofstream(pdf_, std::ios::binary) << theirs;
+    size_t updatedOnce = 0;
+    for (int update = 1; update <= 3; ++update) {
+      SCOPED_TRACE(update);
+      ASSERT_EQ(Embed(pdf_), kProgressEnded);
+      const std::string updated = ReadFile(pdf_);
+      if (update == 1) updatedOnce = updated.size();
+      EXPECT_TRUE(updated.starts_with(theirs));
+      EXPECT_LT(updated.size(), updatedOnce + kFewDozen);
+      EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
+      EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
+      EXPECT_THAT(IndexReader(Extract(pdf_)).Positions("TO:gamma", 2), ElementsAre(3));
+    }
+    ASSERT_TRUE(manager_.RemoveIndexFromPDF(HostPath(pdf_)));
+    EXPECT_TRUE(ReadFile(pdf_).starts_with(theirs));
+    EXPECT_LT(ReadFile(pdf_).size(), theirs.size() + (updatedOnce - theirs.size()) / 2);
     EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
     EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kNone);
   }
