@@ -71,10 +71,10 @@ PdfObject NextIdentifier(const PdfFile& file) {
   return identifier;
 }
 
-// Collecting garbage takes away the last update only where the host wrote it and the file still
-// ends in it as written, and writes one in its place: everything else in the file, whoever wrote
-// it, stays byte for byte, and what is no longer used stays unreferenced after it. A file that must
-// be written anew, or that goes into a carrier, is written whole.
+// Collecting garbage cuts off the file's last update only where the host wrote it and the file
+// still ends in it as written, and writes one in its place; otherwise it appends, and what is no
+// longer used stays in the file, unreferenced. What another program wrote stays byte for byte. A
+// file that must be written anew, or that goes into a carrier, is written whole.
 void WriteContents(const Document& document, uint32_t flags, const PdfFile::Sink& sink) {
   const PdfFile& file = document.File();
   if (!MustSaveWhole(document, flags)) return file.WriteUpdated(sink);

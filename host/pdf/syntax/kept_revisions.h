@@ -13,7 +13,8 @@ namespace plenavo {
 struct KeptRevisions {
   int64_t end;        // The update's base: the length of the file without it.
   int64_t table;      // The section of the cross-reference where readers of the revisions begin.
-  int newestSection;  // MuPDF's index of their newest section; the update's and later are lower.
+  int newestSection;  // MuPDF's index of their newest section; the update's, and those in memory,
+                      // have lower ones.
 };
 
 // Nothing unless the file ends in an update that the host sealed, byte for byte as it was written
