@@ -115,7 +115,7 @@ TEST_F(EmbeddingJobTest, UpdatesAndTheRemovalKeepWhatAnotherProgramAppendedAfter
   const auto theirUpdate = [](const std::string& pdf) { return harness::UpdatedElsewhere(pdf); };
   const auto theirCopyOfTheRecord = [](const std::string& pdf) {
     std::smatch record;
-    std::regex_search(pdf, record, std::regex("/Plnv_Update<<[^>]*>>"));
+    EXPECT_TRUE(std::regex_search(pdf, record, std::regex("/Plnv_Update<<[^>]*>>")));
     return harness::UpdatedElsewhere(pdf, record.str());
   };
   const auto theirComment = [](const std::string& pdf) { return pdf + "% signed\n"; };
