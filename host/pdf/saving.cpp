@@ -71,15 +71,17 @@ PdfObject NextIdentifier(const PdfFile& file) {
   return identifier;
 }
 
-// A file that was updated keeps its first revision, and one update after it stands for the later
-// ones, so that what they hold and nothing uses any more is left out without rewriting the rest.
-// A file of a single revision is written anew, as is one that must be or that goes into a carrier.
+// Collecting garbage cuts off the file's last update only where the host wrote it and the file
+// still ends in it as written, and writes one in its place; otherwise it appends, and what is no
+// longer used stays in the file, unreferenced. What another program wrote stays byte for byte. A
+// file that must be written anew, or that goes into a carrier, is written whole.
 void WriteContents(const Document& document, uint32_t flags, const PdfFile::Sink& sink) {
   const PdfFile& file = document.File();
   if (!MustSaveWhole(document, flags)) return file.WriteUpdated(sink);
-  const bool mayKeepFirstRevision = (flags & kSaveCollectGarbage) && MayAppend(document) &&
-                                    !AttachmentPath::From(document.FilePath());
-  if (!mayKeepFirstRevision || !file.WriteOnFirstRevision(sink)) file.WriteWhole(sink);
+  const bool mayAppend = (flags & kSaveCollectGarbage) && MayAppend(document) &&
+                         !AttachmentPath::From(document.FilePath());
+  if (!mayAppend) return file.WriteWhole(sink);
+  if (!file.WriteInPlaceOfOwnUpdate(sink)) file.WriteUpdated(sink);
 }
 
 void StoreInCarrier(const AttachmentPath& path, std::string_view bytes) {

@@ -149,8 +149,8 @@ State EmbeddingJob::EmbedTheIndexStream() {
 }
 
 // A first index is appended, so that the file still begins with its own bytes. An index that
-// replaces another is saved with the whole file, which leaves out the old one's streams: appended,
-// they would stay behind unused, and every update would make the file larger by a whole index.
+// replaces another is saved collecting garbage, so that the old one's streams can be left out:
+// where they stayed behind unused, every update would make the file larger by a whole index.
 bool EmbeddingJob::SaveWithIndex() {
   const PDDoc doc = document_.get();
   const std::optional<ZamObj> oldEntry = FindIndexEntry(doc);

@@ -1,6 +1,7 @@
 #include "shell/dialogs/embed_dialog.h"
 
 #include <atomic>
+#include <fstream>
 #include <set>
 
 #include "host/api/notifications.h"
@@ -9,6 +10,7 @@
 #include "host/ui/loop/event_loop.h"
 #include "host/ui/windows/dialog.h"
 #include "tests/dialogs/support/dialog_test.h"
+#include "tests/harness/process.h"
 #include "tests/harness/test_pdf.h"
 
 namespace quelvix {
@@ -95,6 +97,25 @@ TEST_F(EmbedDialogTest, EmbedsUpdatesAndRemovesAnIndex) {
   EXPECT_THAT(SourceOfHits(), HasSubstr("\"pages\""));
   // The removed index is gone from the file, not left behind it.
   EXPECT_LT(std::filesystem::file_size(pdf_), original + indexSize / 2);
+}
+
+// The removal takes away only the index's own update: what another program appended after it, as
+// one that signs the file does, stays byte for byte.
+TEST_F(EmbedDialogTest, RemovingAnIndexKeepsWhatAnotherProgramAppendedAfterIt) {
+  TestPdf({"tide"}).Write(pdf_);
+  ASSERT_EQ(harness::RunPlenavo({"embed", pdf_}).status, 0);
+  const std::string theirs = harness::UpdatedElsewhere(harness::ReadFile(pdf_));
+  std::ofstream(pdf_, std::ios::binary) << theirs;
+  Manage([&] {
+    SeesIndex(kValidIndex, "Ready");
+    user_.Click("[Remove Index...]");
+    Dismiss("The embedded index has been successfully removed.…");
+    user_.Click("[OK]");
+    Dismiss("Do you want to save the changes…", "[Yes]");
+  });
+  EXPECT_TRUE(harness::ReadFile(pdf_).starts_with(theirs));
+  EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
+  EXPECT_THAT(SourceOfHits(), HasSubstr("\"pages\""));
 }
 
 class HeldEmbedDialogTest : public EmbedDialogTest {

@@ -158,18 +158,20 @@ std::string MakeHybrid(const std::string& bytes) {
   return file + EndOfFile(table);
 }
 
-std::string UpdateElsewhere(std::string file) {
+}  // namespace
+
+std::string UpdatedElsewhere(std::string file, const std::string& entries) {
   const LastSection last = FindLastSection(file);
   const size_t info = file.size();
   file += to_string(last.size) + " 0 obj\n<< /Producer (another program) >>\nendobj\n";
   const size_t table = file.size();
-  std::string entries = std::regex_replace(last.entries, std::regex(R"( /Info \d+ \d+ R)"), "");
-  file += Table({{last.size, info}}) + "trailer\n<< /Size " + to_string(last.size + 1) + entries +
-          " /Info " + to_string(last.size) + " 0 R /Prev " + to_string(last.offset) + " >>\n";
+  const std::string repeated =
+      std::regex_replace(last.entries, std::regex(R"( /Info \d+ \d+ R)"), "");
+  file += Table({{last.size, info}}) + "trailer\n<< /Size " + to_string(last.size + 1) + repeated +
+          " /Info " + to_string(last.size) + " 0 R /Prev " + to_string(last.offset) + " " +
+          entries + " >>\n";
   return file + EndOfFile(table);
 }
-
-}  // namespace
 
 TestPdf::TestPdf(const std::vector<std::string>& pages) {
   for (const std::string& text : pages) Page(text);
@@ -340,7 +342,7 @@ std::string TestPdf::Bytes() const {
   std::string bytes = TestPdf(*this).Serialize();
   if (!qpdfOptions_.empty()) bytes = RewriteWithQpdf(bytes, qpdfOptions_);
   if (isHybrid_) bytes = MakeHybrid(bytes);
-  return isUpdatedElsewhere_ ? UpdateElsewhere(bytes) : bytes;
+  return isUpdatedElsewhere_ ? harness::UpdatedElsewhere(bytes) : bytes;
 }
 
 std::filesystem::path TestPdf::Write(const std::filesystem::path& path) const {

@@ -113,6 +113,9 @@ class TestPdf {
   bool isUpdatedElsewhere_ = false;
 };
 
+// Appends to a PDF the update of TestPdf::UpdatedElsewhere; `entries` go into its trailer too.
+std::string UpdatedElsewhere(std::string pdf, const std::string& entries = "");
+
 // Whether the newest section of a PDF's cross-reference is a table, not a stream.
 bool EndsInTable(const std::string& pdf);
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "host/api/notifications.h"
+#include "tests/harness/process.h"
 #include "tests/host/pdf_fixture.h"
 
 namespace {
@@ -12,6 +13,115 @@ namespace {
 namespace fs = std::filesystem;
 using harness::ReadFile;
 using plenavo::Intern;
+
+// Lays out a PDF by hand: one page, whose content stream is object 5, and tables of objects as
+// they stand in `offsets`.
+struct HandMadePdf {
+  static constexpr char kContent[] =
+      "BT /F1 12 Tf 72 720 Td (cover) Tj 0 -14 Td (second line) Tj ET\n";
+
+  static std::string Stream(const std::string& data, const std::string& entries = "") {
+    return "<< /Length " + std::to_string(data.size()) + " " + entries + " >>\nstream\n" + data +
+           "\nendstream";
+  }
+  static std::string ObjectText(int number, const std::string& body) {
+    return std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
+  }
+
+  void Add(int number, const std::string& body) {
+    offsets[number] = bytes.size();
+    bytes += ObjectText(number, body);
+  }
+  void AddPageObjects() {
+    Add(1, "<< /Type /Catalog /Pages 2 0 R >>");
+    Add(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    Add(3,
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 5 0 R "
+        "/Resources << /Font << /F1 4 0 R >> >> >>");
+    Add(4, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+  }
+  std::string Table(int size) const {
+    std::string table = "xref\n0 " + std::to_string(size) + "\n0000000000 65535 f \n";
+    for (int number = 1; number < size; ++number) {
+      char entry[21];
+      std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offsets.at(number));
+      table += entry;
+    }
+    return table;
+  }
+  // A cross-reference stream that lists `count` objects from `first` on.
+  std::string TableStream(int first, int count, const std::string& entries) const {
+    std::string data;
+    for (int number = first; number < first + count; ++number) {
+      const size_t offset = number == 0 ? 0 : offsets.at(number);
+      data += number == 0 ? '\0' : '\1';
+      for (int shift = 24; shift >= 0; shift -= 8) data += static_cast<char>(offset >> shift);
+      data += number == 0 ? '\xFF' : '\0';
+    }
+    return Stream(data, "/Type /XRef /W [1 4 1] /Index [" + std::to_string(first) + " " +
+                            std::to_string(count) + "] " + entries);
+  }
+  static std::string End(size_t section) {
+    return "startxref\n" + std::to_string(section) + "\n%%EOF\n";
+  }
+
+  std::string bytes = "%PDF-1.7\n";
+  std::map<int, size_t> offsets;
+};
+
+// A cross-reference stream before the page's content, which holds the text that ends a file.
+std::string EndOfFileInAContentStream() {
+  HandMadePdf pdf;
+  pdf.AddPageObjects();
+  const size_t table = pdf.bytes.size();
+  pdf.offsets[5] = pdf.offsets[6] = table;
+  const auto tableStream = [&] { return pdf.TableStream(0, 7, "/Size 7 /Root 1 0 R"); };
+  pdf.offsets[5] = table + HandMadePdf::ObjectText(6, tableStream()).size();
+  pdf.Add(6, tableStream());
+  pdf.Add(5, HandMadePdf::Stream(std::string(HandMadePdf::kContent) + "% startxref\n" +
+                                 std::to_string(table) + "\n%%EOF\n"));
+  return pdf.bytes + HandMadePdf::End(table);
+}
+
+// The same text in a string of the trailer.
+std::string EndOfFileInTheTrailer() {
+  HandMadePdf pdf;
+  pdf.AddPageObjects();
+  pdf.Add(5, HandMadePdf::Stream(HandMadePdf::kContent));
+  const size_t table = pdf.bytes.size();
+  const std::string note = "(see startxref " + std::to_string(table) + " %%EOF here)";
+  pdf.bytes += pdf.Table(6) + "trailer\n<< /Size 6 /Root 1 0 R /Note " + note + " >>\n";
+  return pdf.bytes + HandMadePdf::End(table);
+}
+
+// The table lists the content stream after the end-of-file line that follows it.
+std::string AnObjectAfterTheEndOfFile() {
+  HandMadePdf pdf;
+  pdf.AddPageObjects();
+  const size_t table = pdf.bytes.size();
+  pdf.offsets[5] = 0;
+  const auto tail = [&] {
+    return pdf.Table(6) + "trailer\n<< /Size 6 /Root 1 0 R >>\n" + HandMadePdf::End(table);
+  };
+  pdf.offsets[5] = table + tail().size();
+  pdf.bytes += tail();
+  pdf.Add(5, HandMadePdf::Stream(HandMadePdf::kContent));
+  return pdf.bytes;
+}
+
+// The last line names the update's stream, object 102, one byte late: at "02 0 obj".
+std::string AStartOneByteLate() {
+  HandMadePdf pdf;
+  pdf.AddPageObjects();
+  pdf.Add(5, HandMadePdf::Stream(HandMadePdf::kContent));
+  const size_t table = pdf.bytes.size();
+  pdf.bytes += pdf.Table(6) + "trailer\n<< /Size 6 /Root 1 0 R >>\n" + HandMadePdf::End(table);
+  pdf.Add(101, "<< /Producer (another program) >>");
+  pdf.offsets[102] = pdf.bytes.size();
+  pdf.Add(102, pdf.TableStream(
+                   101, 2, "/Size 103 /Root 1 0 R /Info 101 0 R /Prev " + std::to_string(table)));
+  return pdf.bytes + HandMadePdf::End(pdf.offsets[102] + 1);
+}
 
 class SavingTest : public PdfTest {
  protected:
@@ -97,9 +207,9 @@ TEST_F(SavingTest, EveryKindOfFileStaysSoundThroughSeveralSaves) {
   }
 }
 
-// Collecting garbage keeps an updated file's first revision, and one update after it stands for
-// the later ones, leaving out the streams that nothing uses any more.
-TEST_F(SavingTest, CollectingGarbageKeepsTheFirstRevisionAndOneUpdate) {
+// Collecting garbage replaces the host's own last update with one that stands for it, leaving out
+// the streams that nothing uses any more.
+TEST_F(SavingTest, CollectingGarbageReplacesTheHostsOwnUpdate) {
   constexpr size_t kDataSize = 20000;
   const std::pair<const char*, TestPdf> cases[] = {
       {"plain", TestPdf({"one", "two"})},
@@ -139,21 +249,64 @@ TEST_F(SavingTest, CollectingGarbageKeepsTheFirstRevisionAndOneUpdate) {
   }
 }
 
-TEST_F(SavingTest, CollectingGarbageWritesAnewAFileOfOneRevisionOrOneThatNeedsIt) {
-  for (const bool updatedBefore : {false, true}) {
-    SCOPED_TRACE(updatedBefore);
+// Collecting garbage takes away no byte that the host did not append itself, and so appends to a
+// file of one revision; a file that needs it is written anew.
+TEST_F(SavingTest, CollectingGarbageAppendsToAFileOfOneRevisionAndWritesAnewOneThatNeedsIt) {
+  for (const bool needsWholeSave : {false, true}) {
+    SCOPED_TRACE(needsWholeSave);
     const fs::path file = TestPdf({"one"}).CompressObjects().Write(PathOf("a.pdf"));
     const std::string original = ReadFile(file);
     const PDDoc document = Open(file);
     PutString(RootOf(document), "Note", "kept");
-    if (updatedBefore) {
+    if (needsWholeSave) {
       host::SaveDocument(document, kSaveIncremental);
       host::AddDocumentFlags(document, kDocNeedsWholeSave);
     }
     host::SaveDocument(document, kSaveWhole | kSaveCollectGarbage);
     EXPECT_TRUE(IsSound(file));
-    EXPECT_FALSE(ReadFile(file).starts_with(original));
+    EXPECT_EQ(ReadFile(file).starts_with(original), !needsWholeSave);
     EXPECT_EQ(StringIn(Entry(RootOf(document), {"Note"})), "kept");
+    Close(document);
+  }
+}
+
+// Files whose text says other than their offsets keep their bytes, pages and soundness through a
+// first update and those that replace it, as other readers see them.
+TEST_F(SavingTest, FilesWhoseTextMisleadsKeepTheirBytesAndPages) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"in a content stream", EndOfFileInAContentStream()},
+      {"in the trailer", EndOfFileInTheTrailer()},
+      {"after the end", AnObjectAfterTheEndOfFile()},
+      {"one byte late", AStartOneByteLate()},
+  };
+  // Better is fine: qpdf no longer warns that an object ends the file, once an update follows it.
+  const auto rank = [](int qpdfStatus) { return qpdfStatus == 0 ? 0 : qpdfStatus == 3 ? 1 : 2; };
+  const auto qpdfRank = [&](const fs::path& file) {
+    return rank(harness::RunProgram({"qpdf", "--check", file}).status);
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path file = WriteFile("a.pdf", bytes);
+    const std::string text = harness::RunProgram({"pdftotext", file, "-"}).out;
+    ASSERT_THAT(text, testing::HasSubstr("second line"));
+    const int soundness = qpdfRank(file);
+    const PDDoc document = Open(file);
+    const std::string hostText = TextOf(document);
+    for (unsigned save = 0; save < 3; ++save) {
+      SCOPED_TRACE(save);
+      // As an index is built, every page is read before the save. MuPDF reads the page of the late
+      // start as empty: its stream, taken for object 2, stands in for the page tree.
+      EXPECT_EQ(TextOf(document), hostText);
+      const std::string data = Noise(1000, save);
+      PutStream(RootOf(document), "Data", data);
+      host::SaveDocument(document, save == 0 ? kSaveIncremental : kSaveWhole | kSaveCollectGarbage);
+      EXPECT_TRUE(ReadFile(file).starts_with(bytes));
+      EXPECT_EQ(harness::RunProgram({"pdftotext", file, "-"}).out, text);
+      EXPECT_LE(qpdfRank(file), soundness);
+      EXPECT_EQ(
+          ReadAll(host::OpenObjectStream(Entry(RootOf(document), {"Data"}), kZamStreamDecoded)),
+          data);
+    }
     Close(document);
   }
 }

@@ -1,6 +1,9 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <regex>
 
 #include "host/core/memory.h"
 #include "host/files/special_folders.h"
@@ -65,25 +68,18 @@ TEST_F(EmbeddingJobTest, AppendsAValidIndexAndReportsEachStage) {
   EXPECT_THAT(IndexReader(Extract(pdf_)).Positions("TO:gamma", 2), ElementsAre(3));
 }
 
-// Each update must leave one index in the file, not the old ones beside it, and keep the file's
-// first revision, object streams and all, as it was; the first index keeps the whole file.
+// Each update must leave one index in the file, not the old ones beside it, and keep all that the
+// file held before its first index byte for byte, object streams, another program's update and all.
 TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
   // What the index's stamps and compression may change from one update to the next.
   constexpr size_t kSlack = 200;
   constexpr size_t kFewDozen = 48;
   constexpr int kUpdates = 10;
   manager_.SetSilent(true);
-  const TestPdf compressed = Sample().CompressObjects();
-  // Each file beside the revision that it was made with.
-  const std::pair<TestPdf, TestPdf> cases[] = {
-      {Sample(), Sample()},
-      {compressed, compressed},
-      {Sample().Hybrid(), Sample().Hybrid()},
-      {TestPdf(compressed).UpdatedElsewhere(), compressed}};
-  for (const auto& [pdf, made] : cases) {
+  const TestPdf cases[] = {Sample(), Sample().CompressObjects(), Sample().Hybrid(),
+                           Sample().CompressObjects().UpdatedElsewhere()};
+  for (const TestPdf& pdf : cases) {
     original_ = ReadFile(pdf.Write(pdf_));
-    const std::string firstRevision = made.Bytes();
-    ASSERT_TRUE(original_.starts_with(firstRevision));
     ASSERT_EQ(Embed(pdf_), kProgressEnded);
     const size_t embeddedOnce = ReadFile(pdf_).size();
     EXPECT_TRUE(ReadFile(pdf_).starts_with(original_));
@@ -93,8 +89,8 @@ TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
       ASSERT_EQ(Embed(pdf_), kProgressEnded);
       const std::string updated = ReadFile(pdf_);
       if (update == 1) updatedOnce = updated.size();
-      EXPECT_TRUE(updated.starts_with(firstRevision));
-      EXPECT_EQ(harness::EndsInTable(updated), harness::EndsInTable(firstRevision));
+      EXPECT_TRUE(updated.starts_with(original_));
+      EXPECT_EQ(harness::EndsInTable(updated), harness::EndsInTable(original_));
       EXPECT_LT(updated.size(), embeddedOnce + kSlack);
       EXPECT_LT(updated.size(), updatedOnce + kFewDozen);
       EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
@@ -104,8 +100,49 @@ TEST_F(EmbeddingJobTest, UpdatesKeepTheFileAboutTheSizeOfOneIndex) {
     // Removing the index leaves the file about as it was before it had one.
     ASSERT_TRUE(manager_.RemoveIndexFromPDF(HostPath(pdf_)));
     const std::string removed = ReadFile(pdf_);
-    EXPECT_TRUE(removed.starts_with(firstRevision));
+    EXPECT_TRUE(removed.starts_with(original_));
     EXPECT_LT(removed.size(), original_.size() + (embeddedOnce - original_.size()) / 2);
+    EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
+    EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kNone);
+  }
+}
+
+// A signature holds while the bytes of its revision, and all before them, stay as they are. After
+// an index, another program's update, or bytes of its own that end no revision, must outlast every
+// update and the removal, even where that update repeats the index's record.
+TEST_F(EmbeddingJobTest, UpdatesAndTheRemovalKeepWhatAnotherProgramAppendedAfterTheIndex) {
+  constexpr size_t kFewDozen = 48;
+  const auto theirUpdate = [](const std::string& pdf) { return harness::UpdatedElsewhere(pdf); };
+  const auto theirCopyOfTheRecord = [](const std::string& pdf) {
+    std::smatch record;
+    EXPECT_TRUE(std::regex_search(pdf, record, std::regex("/Plnv_Update<<[^>]*>>")));
+    return harness::UpdatedElsewhere(pdf, record.str());
+  };
+  const auto theirComment = [](const std::string& pdf) { return pdf + "% signed\n"; };
+  const std::function<std::string(const std::string&)> appendings[] = {
+      theirUpdate, theirCopyOfTheRecord, theirComment};
+  manager_.SetSilent(true);
+  for (size_t i = 0; i < std::size(appendings); ++i) {
+    SCOPED_TRACE(i);
+    Sample().Write(pdf_);
+    ASSERT_EQ(Embed(pdf_), kProgressEnded);
+    const std::string theirs = appendings[i](ReadFile(pdf_));
+    std::ofstream(pdf_, std::ios::binary) << theirs;
+    size_t updatedOnce = 0;
+    for (int update = 1; update <= 3; ++update) {
+      SCOPED_TRACE(update);
+      ASSERT_EQ(Embed(pdf_), kProgressEnded);
+      const std::string updated = ReadFile(pdf_);
+      if (update == 1) updatedOnce = updated.size();
+      EXPECT_TRUE(updated.starts_with(theirs));
+      EXPECT_LT(updated.size(), updatedOnce + kFewDozen);
+      EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
+      EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kValid);
+      EXPECT_THAT(IndexReader(Extract(pdf_)).Positions("TO:gamma", 2), ElementsAre(3));
+    }
+    ASSERT_TRUE(manager_.RemoveIndexFromPDF(HostPath(pdf_)));
+    EXPECT_TRUE(ReadFile(pdf_).starts_with(theirs));
+    EXPECT_LT(ReadFile(pdf_).size(), theirs.size() + (updatedOnce - theirs.size()) / 2);
     EXPECT_EQ(harness::RunProgram({"qpdf", "--check", pdf_}).status, 0);
     EXPECT_EQ(StatusOf(pdf_), EmbeddedIndexStatus::kNone);
   }

@@ -7,7 +7,8 @@
 
 #include "host/core/errors.h"
 #include "host/pdf/syntax/file_adapters.h"
-#include "host/pdf/syntax/first_revision.h"
+#include "host/pdf/syntax/kept_revisions.h"
+#include "host/pdf/syntax/update_record.h"
 
 namespace plenavo {
 namespace {
@@ -75,27 +76,57 @@ Base WholeSource(const pdf_document* document, HXFileRec* source) {
   return {document->file_size, document->startxref, IsStreamSection(*source, document->startxref)};
 }
 
-// A table of a hybrid file names by XRefStm the stream that lists the objects it packs. MuPDF
-// copies the document's trailer into what it writes, which packs nothing, and readers would take
-// the stream's entries to be those of the new section.
-constexpr char kTablesStream[] = "XRefStm";
+// Entries of the trailer that MuPDF would copy into an update of the same form, and that must not
+// stand in it: a table of a hybrid file names by XRefStm the stream that lists the objects it
+// packs, and readers would take the stream's entries to be those of the update, which packs
+// nothing; and an earlier update's record is true of that update alone.
+constexpr const char* kUncopiedKeys[] = {"XRefStm", kUpdateRecordKey};
+
+// The bytes that MuPDF copies from the source go on to the sink at once; the update that it
+// writes after them is held back, to be sealed once it is whole.
+struct UpdateHolder {
+  void Take(std::string_view bytes) {
+    const auto head = static_cast<size_t>(std::clamp<int64_t>(base - passed, 0, std::ssize(bytes)));
+    if (head != 0) sink(bytes.substr(0, head));
+    update.append(bytes.substr(head));
+    passed += std::ssize(bytes);
+  }
+  void Seal() {
+    SealUpdate(update, base);
+    sink(update);
+  }
+
+  const PdfFile::Sink& sink;
+  int64_t base;
+  int64_t passed = 0;
+  std::string update;
+};
 
 void Write(pdf_document* document, pdf_write_options options, OutputState output, Base base) {
   options.do_encrypt = PDF_ENCRYPT_KEEP;
   options.dont_regenerate_id = 1;
-  const OwnedMuOutput out = OutputToSink(output);
+  UpdateHolder update{output.sink, base.size};
+  const PdfFile::Sink holding = [&](std::string_view bytes) { update.Take(bytes); };
+  OutputState written{options.do_incremental ? holding : output.sink, output.position};
+  const OwnedMuOutput out = OutputToSink(written);
   const SourceFields source = SourceFields::Of(document);
   SourceFields{base.size, base.lastTable, base.endsInStream, source.hasTables}.SetIn(document);
   const PdfObject trailer = PdfObject::Share(Mu(pdf_trailer, document));
-  const PdfObject tablesStream = trailer[kTablesStream];
-  trailer.Remove(kTablesStream);
+  std::vector<std::pair<const char*, PdfObject>> uncopied;
+  for (const char* key : kUncopiedKeys) {
+    uncopied.emplace_back(key, trailer[key]);
+    trailer.Remove(key);
+  }
   const auto error = Try([&] { Mu(pdf_write_document, document, out.get(), &options); });
-  if (tablesStream) trailer.Put(kTablesStream, tablesStream);
+  for (const auto& [key, value] : uncopied) {
+    if (value) trailer.Put(key, value);
+  }
   source.SetIn(document);
   if (error) Raise(error->code, error->what());
   Mu(fz_close_output, out.get());
   // MuPDF takes a failed read for the end of the data, which would be lost without a word.
   if (document->file && document->file->error) RaiseFileError(EIO);
+  if (options.do_incremental) update.Seal();
 }
 
 // Whether each object is reached from the trailer, by its number.
@@ -115,34 +146,34 @@ std::vector<bool> ObjectsInUse(pdf_document* document, const PdfObject& trailer)
   return used;
 }
 
-// Puts into the update every object in use whose current version is a later revision's, so that
-// the update alone can stand in for all of those revisions.
+// Puts into the new update every object in use whose current version the replaced update wrote,
+// so that the new one can stand in for it.
 void MoveIntoUpdate(pdf_document* document, const std::vector<bool>& used,
-                    const FirstRevision& first) {
+                    const KeptRevisions& kept) {
   for (int number = 1; number < std::ssize(used); ++number) {
-    if (!used[number] || !IsLaterThan(first, document, number)) continue;
+    if (!used[number] || !IsLaterThan(kept, document, number)) continue;
     // A packed object must be parsed first: once moved, MuPDF would look for it in the file.
     Mu(pdf_drop_obj, Mu(pdf_load_object, document, number));
     Mu(pdf_xref_ensure_incremental_object, document, number);
   }
 }
 
-// Frees in the update the numbers that the first revision lists and that only later revisions
-// changed, while nothing uses them now, so that their first version does not show through. Adds
+// Frees in the new update the numbers that the kept revisions list and that the replaced update
+// changed, while nothing uses them now, so that their kept version does not show through. Adds
 // them to `freed`, to be restored once the update is written: the document itself must keep all
-// that it holds. A number that only later revisions used is left out of the update instead, and so
-// disappears from the file along with them: listed as free, each would stay in every later update,
+// that it holds. A number that only the replaced update used is left out instead, and so
+// disappears from the file along with it: listed as free, each would stay in every later update,
 // and the file would grow by them at each one. Only the highest number is listed all the same, for
 // readers check the table's size against it.
 void FreeWhileWriting(pdf_document* document, const std::vector<bool>& used,
-                      const FirstRevision& first, std::vector<int>& freed) {
+                      const KeptRevisions& kept, std::vector<int>& freed) {
   const int highest = static_cast<int>(std::ssize(used)) - 1;
   for (int number = 1; number <= highest; ++number) {
     if (used[number] || Mu(pdf_xref_is_incremental, document, number) ||
-        !IsLaterThan(first, document, number)) {
+        !IsLaterThan(kept, document, number)) {
       continue;
     }
-    if (number != highest && !IsInFirstRevision(first, document, number)) continue;
+    if (number != highest && !IsInKeptRevisions(kept, document, number)) continue;
     *Mu(pdf_get_incremental_xref_entry, document, number) = {.type = 'f'};
     freed.push_back(number);
   }
@@ -174,17 +205,17 @@ void PdfFile::WriteUpdated(const Sink& sink) const {
   Write(get(), {.do_incremental = 1}, {sink, 0}, WholeSource(get(), source_.get()));
 }
 
-bool PdfFile::WriteOnFirstRevision(const Sink& sink) const {
+bool PdfFile::WriteInPlaceOfOwnUpdate(const Sink& sink) const {
   if (!source_) return false;
-  const std::optional<FirstRevision> first = FindFirstRevision(get(), *source_);
-  if (!first) return false;
+  const std::optional<KeptRevisions> kept = FindRevisionsBeforeOwnUpdate(get(), *source_);
+  if (!kept) return false;
   const std::vector<bool> used = ObjectsInUse(get(), Trailer());
-  MoveIntoUpdate(get(), used, *first);
+  MoveIntoUpdate(get(), used, *kept);
   std::vector<int> freed;
   const auto error = Try([&] {
-    FreeWhileWriting(get(), used, *first, freed);
+    FreeWhileWriting(get(), used, *kept, freed);
     Write(get(), {.do_incremental = 1}, {sink, 0},
-          {first->end, first->table, IsStreamSection(*source_, first->table)});
+          {kept->end, kept->table, IsStreamSection(*source_, kept->table)});
   });
   RestoreFreed(get(), freed);
   if (error) Raise(error->code, error->what());

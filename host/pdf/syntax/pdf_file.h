@@ -35,12 +35,14 @@ class PdfFile {
   void ReplaceStream(const PdfObject& stream, std::string_view data) const;
 
   // Both keep the identifier, the encryption and the objects' numbers.
-  // Writes the source's bytes and then the changes.
+  // An update that these append carries a record by which it can later be told for the host's own
+  // (update_record.h).
+  // Writes the source's bytes and then the changes, in one update.
   void WriteUpdated(const Sink& sink) const;
-  // Writes the first revision's bytes and after them, in one update, the objects in use whose
-  // current version is a later revision's, leaving out the rest of those revisions. Writes nothing
-  // and returns false for a file of one revision, or one whose first revision cannot be told apart.
-  bool WriteOnFirstRevision(const Sink& sink) const;
+  // Where the source ends in an update of the host's own, unchanged, writes the bytes before it
+  // and then, in one new update, the changes and the objects in use whose current version that
+  // update wrote, leaving out the rest of it. Otherwise writes nothing and returns false.
+  bool WriteInPlaceOfOwnUpdate(const Sink& sink) const;
   // Writes the objects that are in use. `header` replaces the first line unless it is empty.
   void WriteWhole(const Sink& sink, std::string_view header = {}) const;
 
