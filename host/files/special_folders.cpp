@@ -75,25 +75,25 @@ bool IsLink(int folder, const fs::path& name) {
 
 // The folder `below` the base, each step of it made private to the user when missing and opened
 // without following a link. None, with errno set, when a step cannot be made or is not the user's
-// alone: another user could plant a link or an index there, or read the words of the user's
-// documents.
+// alone, the base among them: another user could plant a link or an index there, or read the words
+// of the user's documents.
 Descriptor OpenPrivateFolder(const fs::path& base, const fs::path& below, bool create) {
   if (create && MakePrivateFolder(base, true) != 0) return Descriptor();
   Descriptor folder(open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  for (const fs::path& step : below) {
-    if (!folder) break;
-    if (step.empty()) continue;  // After a last slash.
-    if (create && mkdirat(folder.Get(), step.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-      return Descriptor();
-    }
-    Descriptor next(
-        openat(folder.Get(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!next && IsLink(folder.Get(), step)) errno = EPERM;
-    folder = std::move(next);
-    if (folder && !IsUsersAlone(folder.Get())) {
+  for (auto step = below.begin(); folder; ++step) {
+    if (!IsUsersAlone(folder.Get())) {
       errno = EPERM;
       return Descriptor();
     }
+    if (step == below.end()) return folder;
+    if (step->empty()) continue;  // After a last slash.
+    if (create && mkdirat(folder.Get(), step->c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+      return Descriptor();
+    }
+    Descriptor next(
+        openat(folder.Get(), step->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!next && IsLink(folder.Get(), *step)) errno = EPERM;
+    folder = std::move(next);
   }
   return folder;
 }

@@ -199,29 +199,40 @@ class FolderOfOthers : public HostFiles, public testing::WithParamInterface<Spoi
   }
   ~FolderOfOthers() override { SetProblemListener(nullptr); }
 
+  // Spoils the folders that are, or hold, the host's own cache and configuration folders.
+  void ExpectPassedOver(const fs::path& cache, const fs::path& config) {
+    const fs::path stored = WriteFile("config/plenavo/preferences", "[/Search]\nKey=integer 3\n");
+    fs::create_directories(PathOf("cache/plenavo"));
+    GetParam().spoil(cache);
+    GetParam().spoil(config);
+
+    HXFileSys fileSys = nullptr;
+    HXPathName made = nullptr;
+    ASSERT_EQ(host::MakeSpecialFolderPath(kCategoryUser, kFolderCache, true, &fileSys, &made), 0);
+    EXPECT_EQ(std::unique_ptr<Path>(made)->Local()->parent_path(), TemporaryFolder());
+    EXPECT_FALSE(IsCacheLasting());
+
+    EXPECT_EQ(IntegerPreference("Search", "Key", 5), 5);
+    SetPreference("Search", "Key", 4);
+    SavePreferences();
+    EXPECT_EQ(ReadFile(stored), "[/Search]\nKey=integer 3\n");
+    EXPECT_THAT(problems_,
+                ElementsAre(PathOf("config/plenavo").string() +
+                            ": not used, since it is a link or another user owns it or "
+                            "may write it; the preferences are the defaults, kept nowhere"));
+  }
+
   std::vector<std::string> problems_;
 };
 
 TEST_P(FolderOfOthers, IsPassedOverForTheCacheAndHoldsNoPreferences) {
-  const fs::path stored = WriteFile("config/plenavo/preferences", "[/Search]\nKey=integer 3\n");
-  fs::create_directories(PathOf("cache/plenavo"));
-  GetParam().spoil(PathOf("cache/plenavo"));
-  GetParam().spoil(PathOf("config/plenavo"));
+  ExpectPassedOver(PathOf("cache/plenavo"), PathOf("config/plenavo"));
+}
 
-  HXFileSys fileSys = nullptr;
-  HXPathName made = nullptr;
-  ASSERT_EQ(host::MakeSpecialFolderPath(kCategoryUser, kFolderCache, true, &fileSys, &made), 0);
-  EXPECT_EQ(std::unique_ptr<Path>(made)->Local()->parent_path(), TemporaryFolder());
-  EXPECT_FALSE(IsCacheLasting());
-
-  EXPECT_EQ(IntegerPreference("Search", "Key", 5), 5);
-  SetPreference("Search", "Key", 4);
-  SavePreferences();
-  EXPECT_EQ(ReadFile(stored), "[/Search]\nKey=integer 3\n");
-  EXPECT_THAT(problems_,
-              ElementsAre(PathOf("config/plenavo").string() +
-                          ": not used, since it is a link or another user owns it or "
-                          "may write it; the preferences are the defaults, kept nowhere"));
+// A link is the user's own choice there, and is followed.
+TEST_P(FolderOfOthers, IsPassedOverWhereTheUserNamesIt) {
+  if (std::string_view(GetParam().how) == "ItIsALink") GTEST_SKIP() << "the user's own choice";
+  ExpectPassedOver(PathOf("cache"), PathOf("config"));
 }
 
 void AllowEveryone(const fs::path& folder) { fs::permissions(folder, fs::perms::all); }
