@@ -83,6 +83,24 @@ FilteredWord UCSFilterString(WordView source, std::span<char16_t> buffer) {
   return {text, (traits & CharacterFacts::kPunctuation) != 0};
 }
 
+WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank) {
+  if (!(TraitsOf(word) & CharacterFacts::kBoundary)) return word;
+  const auto isPunctuation = [](char16_t unit) {
+    return (FactsOf(unit).traits & CharacterFacts::kFilteredOut) != 0;
+  };
+  const auto isBoundary = [](char16_t unit) {
+    return (FactsOf(unit).traits & CharacterFacts::kBoundary) != 0;
+  };
+  const auto body = std::ranges::find_if_not(word, isPunctuation);
+  if (body == word.end()) return word;
+  const auto bodyEnd = std::find_if_not(word.rbegin(), word.rend(), isPunctuation).base();
+
+  // Whatever stands outside such a mark is outside the word too, as the full stop in "C++".
+  const auto first = std::find_if(std::make_reverse_iterator(body), word.rend(), isBoundary).base();
+  const auto last = isFollowedByBlank ? std::find_if(bodyEnd, word.end(), isBoundary) : word.end();
+  return {first, last};
+}
+
 bool WordIsNumber(WordView word) {
   const uint16_t traits = TraitsOf(word);
   return (traits & CharacterFacts::kDigit) && !(traits & CharacterFacts::kLetter);

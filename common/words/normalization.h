@@ -49,6 +49,13 @@ struct FilteredWord {
 // Leaves out punctuation and spaces. Each run of them inside the word becomes one blank.
 FilteredWord UCSFilterString(WordView source, std::span<char16_t> buffer);
 
+// Leaves out the quotation marks and commas before a word, and those after it where a blank
+// follows, with the punctuation beyond them: filtering leaves them out of a word of letters, and
+// they are no more part of a word with punctuation of its own ("e.g.," and "C++".). Where the next
+// word follows straight away, as in "don't", the marks are inside a longer word and stay. A word
+// of nothing but punctuation keeps it all.
+WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank);
+
 // Whether the word holds punctuation.
 inline bool UCSWillStringFilter(WordView word) {
   return TraitsOf(word) & CharacterFacts::kPunctuation;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/words/normalization.h"
 #include "common/words/stemmer.h"
 #include "common/words/word_keys.h"
 
@@ -25,11 +26,12 @@ class WordGroup {
   WordGroup(uint32_t options, uint32_t where, Wildcards wildcards, CStemmer* stemmer)
       : options_(options), where_(where), wildcards_(wildcards), stemmer_(stemmer) {}
 
-  std::string Build(WordView word) &&;
+  // `endsTypedWord` when the word is the last of those that a typed word was split into.
+  std::string Build(WordView word, bool endsTypedWord) &&;
 
  private:
   bool Has(uint32_t option) const { return options_ & option; }
-  Word Spelled(WordView word, bool foldWidth) const;
+  Word Spelled(WordView word, Folding folding) const;
 
   void AppendCaseInSensitiveWord(WordView word);
   void AppendCaseSensitiveWord(WordView word);
@@ -46,6 +48,7 @@ class WordGroup {
   uint32_t where_;
   Wildcards wildcards_;
   CStemmer* stemmer_;
+  bool endsTypedWord_ = false;
   std::vector<std::string> named_;
   std::string sets_;
 };

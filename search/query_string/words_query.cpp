@@ -111,7 +111,7 @@ class WordsQuery {
       const Wildcards wildcards = {isOpen && ends.leading && &subWord == &subWords.front(),
                                    isOpen && ends.trailing && &subWord == &subWords.back()};
       WordGroup group(query_.options, where_, wildcards, stemmer_ ? &*stemmer_ : nullptr);
-      AppendJoined(groups, std::move(group).Build(subWord), " ");
+      AppendJoined(groups, std::move(group).Build(subWord, &subWord == &subWords.back()), " ");
     }
     return groups;
   }
