@@ -95,7 +95,6 @@ WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank) {
   if (body == word.end()) return word;
   const auto bodyEnd = std::find_if_not(word.rbegin(), word.rend(), isPunctuation).base();
 
-  // Whatever stands outside such a mark is outside the word too, as the full stop in "C++".
   const auto first = std::find_if(std::make_reverse_iterator(body), word.rend(), isBoundary).base();
   const auto last = isFollowedByBlank ? std::find_if(bodyEnd, word.end(), isBoundary) : word.end();
   return {first, last};

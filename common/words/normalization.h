@@ -50,10 +50,10 @@ struct FilteredWord {
 FilteredWord UCSFilterString(WordView source, std::span<char16_t> buffer);
 
 // Leaves out the quotation marks and commas before a word, and those after it where a blank
-// follows, with the punctuation beyond them: filtering leaves them out of a word of letters, and
-// they are no more part of a word with punctuation of its own ("e.g.," and "C++".). Where the next
-// word follows straight away, as in "don't", the marks are inside a longer word and stay. A word
-// of nothing but punctuation keeps it all.
+// follows, with whatever punctuation stands beyond them. Filtering leaves them out of a word of
+// letters, and they are no more part of one with punctuation of its own: "e.g.," is "e.g.", and
+// the quoted C++ at a sentence's end is "C++". Where the next word follows straight away, as in
+// "don't", the marks are inside a longer word and stay. A word of nothing but punctuation keeps it.
 WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank);
 
 // Whether the word holds punctuation.

@@ -63,8 +63,8 @@ Word Normalized(WordView word, const QueryWordOptions& options) {
   return normalized;
 }
 
-// Adds the first of the words, the rest of those that a typed word was split into. One that comes
-// to nothing would be found in every word of a page.
+// Adds the first of `subWords`, the last of those that one typed word was split into. One that
+// comes to nothing would be found in every word of a page.
 void AddWordToWordList(std::vector<QueryWord>& list, std::span<const Word> subWords,
                        const QueryWordOptions& options) {
   const Word normalized = Normalized(subWords.front(), options);

@@ -83,7 +83,7 @@ void WordMatcher::MatchRun(const PageWords& words, size_t index, size_t run) {
   for (size_t term = runs_[run].begin; term < end; ++index) {
     const size_t count = index < words.size() ? MatchWord(words, index, terms_[term]) : 0;
     if (count == 0) return matches_.resize(matchesBefore);
-    matches_.push_back({index, term, std::min(count, end - term), run});
+    matches_.push_back({index, run});
     term += count;
   }
   runs_[run].found = true;

@@ -17,8 +17,6 @@ enum class CUIFWordLocation { kAnywhere = 0, kAtEnd = 1, kWhole = 2, kAtStart = 
 
 struct WordMatch {
   size_t pageWord;
-  size_t queryWord;
-  size_t queryWordCount;  // More than 1 for a squared character that the query spells out.
   size_t run;
 };
 
