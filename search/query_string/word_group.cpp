@@ -35,8 +35,7 @@ std::vector<Form> FoldedFormsOf(WordView text) {
 
 }  // namespace
 
-std::string WordGroup::Build(WordView word, bool endsTypedWord) && {
-  endsTypedWord_ = endsTypedWord;
+std::string WordGroup::Build(WordView word) && {
   if (Has(kOptionMatchCase)) {
     AppendCaseSensitiveWord(word);
   } else {

@@ -23,11 +23,16 @@ struct Wildcards {
 class WordGroup {
  public:
   // `options` and `where` are those of a query record. `stemmer` is null without stemming.
-  WordGroup(uint32_t options, uint32_t where, Wildcards wildcards, CStemmer* stemmer)
-      : options_(options), where_(where), wildcards_(wildcards), stemmer_(stemmer) {}
-
   // `endsTypedWord` when the word is the last of those that a typed word was split into.
-  std::string Build(WordView word, bool endsTypedWord) &&;
+  WordGroup(uint32_t options, uint32_t where, Wildcards wildcards, CStemmer* stemmer,
+            bool endsTypedWord)
+      : options_(options),
+        where_(where),
+        wildcards_(wildcards),
+        stemmer_(stemmer),
+        endsTypedWord_(endsTypedWord) {}
+
+  std::string Build(WordView word) &&;
 
  private:
   bool Has(uint32_t option) const { return options_ & option; }
@@ -48,7 +53,7 @@ class WordGroup {
   uint32_t where_;
   Wildcards wildcards_;
   CStemmer* stemmer_;
-  bool endsTypedWord_ = false;
+  bool endsTypedWord_;
   std::vector<std::string> named_;
   std::string sets_;
 };

@@ -131,7 +131,7 @@ TEST_F(ThreeRoadsTest, WordsWithPunctuation) {
                        });
 }
 
-// Both indexes join the parts, page by page they are two words.
+// Both indexes join its parts; page by page they are two words.
 TEST_F(ThreeRoadsTest, AWordHyphenatedAtAPagesEnd) {
   const TestPdf pdf({"about the hex-", "manual of plots"});
   const Query whole = {"hex", kMatchPhrase, kOptionWholeWords};
