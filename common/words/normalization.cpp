@@ -84,19 +84,24 @@ FilteredWord UCSFilterString(WordView source, std::span<char16_t> buffer) {
 }
 
 WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank) {
-  if (!(TraitsOf(word) & CharacterFacts::kBoundary)) return word;
-  const auto isPunctuation = [](char16_t unit) {
-    return (FactsOf(unit).traits & CharacterFacts::kFilteredOut) != 0;
+  constexpr uint16_t kOutsideMarks = CharacterFacts::kBoundary | CharacterFacts::kSentenceMark;
+  if (!(TraitsOf(word) & kOutsideMarks)) return word;
+  const auto has = [](uint16_t traits) {
+    return [traits](char16_t unit) { return (FactsOf(unit).traits & traits) != 0; };
   };
-  const auto isBoundary = [](char16_t unit) {
-    return (FactsOf(unit).traits & CharacterFacts::kBoundary) != 0;
-  };
-  const auto body = std::ranges::find_if_not(word, isPunctuation);
+  const auto body = std::ranges::find_if_not(word, has(CharacterFacts::kFilteredOut));
   if (body == word.end()) return word;
-  const auto bodyEnd = std::find_if_not(word.rbegin(), word.rend(), isPunctuation).base();
+  const auto bodyEnd =
+      std::find_if_not(word.rbegin(), word.rend(), has(CharacterFacts::kFilteredOut)).base();
 
+  const auto isBoundary = has(CharacterFacts::kBoundary);
   const auto first = std::find_if(std::make_reverse_iterator(body), word.rend(), isBoundary).base();
-  const auto last = isFollowedByBlank ? std::find_if(bodyEnd, word.end(), isBoundary) : word.end();
+  if (!isFollowedByBlank) return {first, word.end()};
+  auto last = std::find_if(bodyEnd, word.end(), isBoundary);
+  // Only a word that keeps punctuation of its own can tell the sentence's mark from its own: the
+  // full stop of "e.g." is the word's.
+  const WordView rest(first, last - 1);
+  if (has(CharacterFacts::kSentenceMark)(*(last - 1)) && UCSWillStringFilter(rest)) --last;
   return {first, last};
 }
 

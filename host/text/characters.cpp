@@ -64,7 +64,9 @@ uint16_t ClassOf(char16_t unit) {
   if (HasCategory(unit, U_GC_ND_MASK)) return kCharDigit;
   if (HasCategory(unit, U_GC_Z_MASK | U_GC_CC_MASK | U_GC_CF_MASK)) return kCharSpace;
   if (RoleOf(unit) != CharacterRole::kPunctuation) return kCharLetter;
-  return IsBoundary(unit) ? kCharPunctuation | kCharBoundary : kCharPunctuation;
+  if (IsBoundary(unit)) return kCharPunctuation | kCharBoundary;
+  if (Has(unit, UCHAR_TERMINAL_PUNCTUATION)) return kCharPunctuation | kCharSentenceMark;
+  return kCharPunctuation;
 }
 
 // The vowel signs of Indic scripts are marks too, but a word is another word without them.

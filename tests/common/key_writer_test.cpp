@@ -72,7 +72,10 @@ TEST_F(KeyWriterTest, WritesEachFormAndVariantThatDiffers) {
       // Quotation marks and commas are no part of a word, nor what stands beyond them.
       {"Dog,", {"TO:Dog", "TL:dog"}},
       {"\u201CC++\u201D.", {"TO:C", "TL:c", "TFO:C++", "TFL:c++"}},
-      {"e.g.,", {"TO:e g", "TFO:e.g."}},
+      // A full stop ends a word with punctuation of its own, and may belong to another, as to
+      // the last of the words that the host makes of "e.g.,".
+      {"C++.", {"TO:C", "TL:c", "TFO:C++", "TFL:c++"}},
+      {"g.,", {"TO:g", "TFO:g."}},
       // Unless the next word follows straight away.
       {"don'", {"TO:don", "TFO:don'"}, {}, false},
       {"\u017Den", {"TO:Z\u030Cen", "TI:Zen", "TL:z\u030Cen", "Ti:zen"}, {"TFO:Zen", "TFL:zen"}},

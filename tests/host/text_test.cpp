@@ -53,7 +53,7 @@ TEST_F(TextTest, CharactersAreGivenAndAnsweredBigEndian) {
   const std::pair<char16_t, uint16_t> classes[] = {{u'é', kCharLetter},
                                                    {u'7', kCharDigit},
                                                    {u'€', kCharPunctuation},
-                                                   {u'.', kCharPunctuation},
+                                                   {u'.', kCharPunctuation | kCharSentenceMark},
                                                    {u'”', kCharPunctuation | kCharBoundary},
                                                    {u'，', kCharPunctuation | kCharBoundary},
                                                    {u'\t', kCharSpace},

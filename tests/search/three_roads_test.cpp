@@ -103,7 +103,7 @@ TEST_F(ThreeRoadsTest, WordsWithPunctuation) {
                      "edit \u201D/etc/apt/sources.list\u201D here", "many tools, e.g., grep",
                      "John C. Campbell", "C++, or \u201CC++\u201D.", "the value 1 alone, don t",
                      "print \u201D$1\u201D", "in \u201D~/.bashrc\u201D.",
-                     "apt-get is the tool to install", "don't stop"});
+                     "apt-get is the tool to install", "don't stop", "written in C++."});
   const auto near = [](const char* words, uint32_t range) {
     return Query{
         .words = words, .match = kMatchAllWords, .options = kOptionProximity, .range = range};
@@ -112,23 +112,24 @@ TEST_F(ThreeRoadsTest, WordsWithPunctuation) {
     return Query{words, kMatchPhrase, kOptionWholeWords};
   };
   const auto stem = [](const char* words) { return Query{words, kMatchPhrase, kOptionStemming}; };
-  ExpectOneAnswer(pdf, {
-                           {"a hyphenated word is one", near("apt-get install", 1), {":0"}},
-                           {"so is its nearest part", near("apt-get install", 5), {":0", ":8"}},
-                           {"but not the farther", near("apt-get install", 4), {":0"}},
-                           {"a word of a letter and a digit", near("UTF-8 locale", 1), {":0"}},
-                           {"a path in quotes", whole("/etc/apt/sources.list"), {":1"}},
-                           {"stems of a path", stem("/etc/apt/sources.list"), {":1"}},
-                           {"before a comma", whole("e.g."), {":2"}},
-                           {"stems of e.g.", stem("e.g."), {":2"}},
-                           {"stems of C++", stem("C++"), {":4"}},
-                           {"C++ in quotes and a full stop", whole("\"C++\""), {":4"}},
-                           {"stems of $1", stem("$1"), {":6"}},
-                           {"a file in quotes", whole("~/.bashrc"), {":7"}},
-                           {"stems of a file", stem("~/.bashrc"), {":7"}},
-                           {"a mark inside a word", whole("don't"), {":9"}},
-                           {"a letter word in quotes", whole("\"locale\""), {":0"}},
-                       });
+  ExpectOneAnswer(pdf,
+                  {
+                      {"a hyphenated word is one", near("apt-get install", 1), {":0"}},
+                      {"so is its nearest part", near("apt-get install", 5), {":0", ":8"}},
+                      {"but not the farther", near("apt-get install", 4), {":0"}},
+                      {"a word of a letter and a digit", near("UTF-8 locale", 1), {":0"}},
+                      {"a path in quotes", whole("/etc/apt/sources.list"), {":1"}},
+                      {"stems of a path", stem("/etc/apt/sources.list"), {":1"}},
+                      {"before a comma", whole("e.g."), {":2"}},
+                      {"stems of e.g.", stem("e.g."), {":2"}},
+                      {"stems of C++", stem("C++"), {":4", ":10"}},
+                      {"C++ in quotes and before a full stop", whole("\"C++\""), {":4", ":10"}},
+                      {"stems of $1", stem("$1"), {":6"}},
+                      {"a file in quotes", whole("~/.bashrc"), {":7"}},
+                      {"stems of a file", stem("~/.bashrc"), {":7"}},
+                      {"a mark inside a word", whole("don't"), {":9"}},
+                      {"a letter word in quotes", whole("\"locale\""), {":0"}},
+                  });
 }
 
 // Both indexes join its parts; page by page they are two words.
