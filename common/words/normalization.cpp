@@ -98,8 +98,8 @@ WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank) {
   const auto first = std::find_if(std::make_reverse_iterator(body), word.rend(), isBoundary).base();
   if (!isFollowedByBlank) return {first, word.end()};
   auto last = std::find_if(bodyEnd, word.end(), isBoundary);
-  // Only a word that keeps punctuation of its own can tell the sentence's mark from its own: the
-  // full stop of "e.g." is the word's.
+  // A word that keeps punctuation of its own ("C++.") loses a full stop at its end. To a word of
+  // letters it may belong, as to the "g." of "e.g.".
   const WordView rest(first, last - 1);
   if (has(CharacterFacts::kSentenceMark)(*(last - 1)) && UCSWillStringFilter(rest)) --last;
   return {first, last};
