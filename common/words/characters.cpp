@@ -18,6 +18,8 @@ void LearnCharacter(char16_t unit) {
   note(CharacterFacts::kLetter, characterClass & kCharLetter);
   note(CharacterFacts::kDigit, characterClass & kCharDigit);
   note(CharacterFacts::kPunctuation, characterClass & kCharPunctuation);
+  note(CharacterFacts::kBoundary, characterClass & kCharBoundary);
+  note(CharacterFacts::kSentenceMark, characterClass & kCharSentenceMark);
   note(CharacterFacts::kSpace, characterClass & kCharSpace);
   note(CharacterFacts::kCombiningMark, host::IsCombiningMark(unit));
   note(CharacterFacts::kHasLowerCase, facts.lower != unit);

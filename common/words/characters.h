@@ -21,6 +21,8 @@ struct CharacterFacts {
     kHasLowerCase = 1 << 6,
     kDecomposes = 1 << 7,
     kHasPlainForm = 1 << 8,
+    kBoundary = 1 << 9,       // Punctuation that stands around words, such as a quotation mark.
+    kSentenceMark = 1 << 10,  // Such as a full stop.
   };
   // Decomposing leaves a word without these as it is, whatever is folded.
   static constexpr uint16_t kChangedByDecomposing = kDecomposes | kHasPlainForm | kCombiningMark;

@@ -36,11 +36,14 @@ void KeyWriter::IndexFileName(WordView name) {
   if (lower != name) IndexWord(kFileNameTag, Form::kPrimary, Variant::kLowerCase, lower);
 }
 
-void KeyWriter::IndexForms(WordView word, const KeyPrefixes& prefixes) {
+// The unfiltered forms leave out the marks around the word, which filtering leaves out of the
+// others.
+void KeyWriter::IndexForms(WordView word, bool isFollowedByBlank, const KeyPrefixes& prefixes) {
   word = word.substr(0, kMaxWordUnits);
   WordBuffer unfilteredBuffer;
   WordBuffer primaryBuffer;
-  const WordView unfiltered = UCSStrDecompose(word, unfilteredBuffer, {});
+  const WordView unfiltered =
+      WithoutBoundingMarks(UCSStrDecompose(word, unfilteredBuffer, {}), isFollowedByBlank);
   const FilteredWord primary = UCSFilterString(unfiltered, primaryBuffer);
 
   // A cached index gives a word of nothing but spaces a key without units, not the marker key.
@@ -52,15 +55,16 @@ void KeyWriter::IndexForms(WordView word, const KeyPrefixes& prefixes) {
   }
   if (primary.hadPunctuation) IndexForm(unfiltered, Form::kUnfiltered, prefixes);
   if (TraitsOf(word) & CharacterFacts::kChangedByDecomposing) {
-    IndexFoldedForms(word, unfiltered, primary, prefixes);
+    IndexFoldedForms(word, isFollowedByBlank, unfiltered, primary, prefixes);
   }
 }
 
-void KeyWriter::IndexFoldedForms(WordView word, WordView unfiltered, const FilteredWord& primary,
-                                 const KeyPrefixes& prefixes) {
+void KeyWriter::IndexFoldedForms(WordView word, bool isFollowedByBlank, WordView unfiltered,
+                                 const FilteredWord& primary, const KeyPrefixes& prefixes) {
   WordBuffer foldedBuffer;
   WordBuffer filteredBuffer;
-  const WordView folded = UCSStrDecompose(word, foldedBuffer, {.width = true});
+  const WordView folded =
+      WithoutBoundingMarks(UCSStrDecompose(word, foldedBuffer, {.width = true}), isFollowedByBlank);
   const FilteredWord filtered = UCSFilterString(folded, filteredBuffer);
   if (!filtered.text.empty() && filtered.text != primary.text) {
     IndexForm(filtered.text, Form::kWidthFolded, prefixes);
@@ -71,7 +75,8 @@ void KeyWriter::IndexFoldedForms(WordView word, WordView unfiltered, const Filte
   if (target_ != Target::kCachedIndex) return;
 
   WordBuffer bareBuffer;
-  const WordView bare = UCSStrDecompose(word, bareBuffer, {.diacritics = true});
+  const WordView bare = WithoutBoundingMarks(
+      UCSStrDecompose(word, bareBuffer, {.diacritics = true}), isFollowedByBlank);
   const std::array others = {WordView(), word, unfiltered, primary.text, folded, filtered.text};
   if (std::ranges::find(others, bare) == others.end()) IndexForm(bare, Form::kUnfiltered, prefixes);
 }

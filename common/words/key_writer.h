@@ -44,8 +44,9 @@ class KeyWriter {
   void IndexFileName(WordView name);
 
   void StartWord() { positionTaken_ = false; }
-  // Every variant of every form of a word whose dashes are normalised.
-  void IndexForms(WordView word, const KeyPrefixes& prefixes);
+  // Every variant of every form of a word whose dashes are normalised. `isFollowedByBlank` where a
+  // blank or a line's end follows the word on its page.
+  void IndexForms(WordView word, bool isFollowedByBlank, const KeyPrefixes& prefixes);
   // A key that no query for a word finds.
   void IndexMarkerKey(const KeyPrefixes& prefixes);
   // A day number, or an integer plus kNumberBias. It must come before the word's other keys.
@@ -54,8 +55,8 @@ class KeyWriter {
   void FinishWord();
 
  private:
-  void IndexFoldedForms(WordView word, WordView unfiltered, const FilteredWord& primary,
-                        const KeyPrefixes& prefixes);
+  void IndexFoldedForms(WordView word, bool isFollowedByBlank, WordView unfiltered,
+                        const FilteredWord& primary, const KeyPrefixes& prefixes);
   void IndexForm(WordView text, Form form, const KeyPrefixes& prefixes);
   void IndexWordCaseSensitive(std::string_view prefix, Form form, WordView text);
   void IndexWord(std::string_view prefix, Form form, Variant variant, WordView text);

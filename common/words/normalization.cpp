@@ -83,6 +83,28 @@ FilteredWord UCSFilterString(WordView source, std::span<char16_t> buffer) {
   return {text, (traits & CharacterFacts::kPunctuation) != 0};
 }
 
+WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank) {
+  constexpr uint16_t kOutsideMarks = CharacterFacts::kBoundary | CharacterFacts::kSentenceMark;
+  if (!(TraitsOf(word) & kOutsideMarks)) return word;
+  const auto has = [](uint16_t traits) {
+    return [traits](char16_t unit) { return (FactsOf(unit).traits & traits) != 0; };
+  };
+  const auto body = std::ranges::find_if_not(word, has(CharacterFacts::kFilteredOut));
+  if (body == word.end()) return word;
+  const auto bodyEnd =
+      std::find_if_not(word.rbegin(), word.rend(), has(CharacterFacts::kFilteredOut)).base();
+
+  const auto isBoundary = has(CharacterFacts::kBoundary);
+  const auto first = std::find_if(std::make_reverse_iterator(body), word.rend(), isBoundary).base();
+  if (!isFollowedByBlank) return {first, word.end()};
+  auto last = std::find_if(bodyEnd, word.end(), isBoundary);
+  // A word that keeps punctuation of its own ("C++.") loses a full stop at its end. To a word of
+  // letters it may belong, as to the "g." of "e.g.".
+  const WordView rest(first, last - 1);
+  if (has(CharacterFacts::kSentenceMark)(*(last - 1)) && UCSWillStringFilter(rest)) --last;
+  return {first, last};
+}
+
 bool WordIsNumber(WordView word) {
   const uint16_t traits = TraitsOf(word);
   return (traits & CharacterFacts::kDigit) && !(traits & CharacterFacts::kLetter);

@@ -49,6 +49,15 @@ struct FilteredWord {
 // Leaves out punctuation and spaces. Each run of them inside the word becomes one blank.
 FilteredWord UCSFilterString(WordView source, std::span<char16_t> buffer);
 
+// Leaves out the quotation marks and commas before a word, and those after it where a blank
+// follows, with whatever punctuation stands beyond them; and then a full stop or a like mark that
+// ends the word, where what is left still has punctuation of its own. Filtering leaves them out of
+// a word of letters, and they are no more part of one with punctuation of its own: "e.g.," is
+// "e.g.", and "C++." at a sentence's end is "C++", but "e.g." stays. Where the next word follows
+// straight away, as in "don't", the marks are inside a longer word and stay. A word of nothing but
+// punctuation keeps it.
+WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank);
+
 // Whether the word holds punctuation.
 inline bool UCSWillStringFilter(WordView word) {
   return TraitsOf(word) & CharacterFacts::kPunctuation;

@@ -63,10 +63,12 @@ Word Normalized(WordView word, const QueryWordOptions& options) {
   return normalized;
 }
 
-// Adds the first of the words. One that comes to nothing would be found in every word of a page.
+// Adds the first of `subWords`, the last of those that one typed word was split into. One that
+// comes to nothing would be found in every word of a page.
 void AddWordToWordList(std::vector<QueryWord>& list, std::span<const Word> subWords,
                        const QueryWordOptions& options) {
-  QueryWord word = {.text = Normalized(subWords.front(), options),
+  const Word normalized = Normalized(subWords.front(), options);
+  QueryWord word = {.text = Word(WithoutBoundingMarks(normalized, subWords.size() == 1)),
                     .squared = NonLatinSKEquivalent(subWords)};
   if (word.squared) word.squared->decomposition = Normalized(word.squared->decomposition, options);
   if (!word.text.empty()) list.push_back(std::move(word));

@@ -45,6 +45,11 @@ inline std::span<char16_t> CopyAsWord(std::u16string_view hostUnits, std::span<c
   return buffer;
 }
 
+// Whether a space or a line's end follows the word, rather than the next word straight away.
+inline bool IsFollowedByBlank(HXWord word) {
+  return host::WordFlags(word) & (kWordBeforeSpace | kWordEndsLine);
+}
+
 constexpr WordView ViewOf(std::span<const char16_t> units) { return {units.data(), units.size()}; }
 
 Word WordOf(std::u16string_view hostUnits);

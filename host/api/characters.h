@@ -10,7 +10,11 @@
 inline constexpr uint16_t kCharLetter = 0x2;
 inline constexpr uint16_t kCharDigit = 0x8;
 inline constexpr uint16_t kCharPunctuation = 0x10;  // Symbols too.
-inline constexpr uint16_t kCharSpace = 0x100;       // Control and format characters too.
+// With kCharPunctuation: quotation marks and commas, which only ever stand around words.
+inline constexpr uint16_t kCharBoundary = 0x20;
+// With kCharPunctuation: the full stop, the colon and the other marks that may end a sentence.
+inline constexpr uint16_t kCharSentenceMark = 0x40;
+inline constexpr uint16_t kCharSpace = 0x100;  // Control and format characters too.
 
 namespace host {
 

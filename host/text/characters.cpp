@@ -53,10 +53,20 @@ bool IsHangulSyllable(char32_t character) {
   return character >= U'\uAC00' && character <= U'\uD7A3';
 }
 
+// Quotation marks and commas stand around words, where a full stop, a colon or a bracket may end
+// one: "e.g.", "C:", "f()".
+bool IsBoundary(char16_t unit) {
+  constexpr std::u16string_view kCommas = u",\u060C\u3001\uFE10\uFE11\uFE50\uFE51\uFF0C\uFF64";
+  return Has(unit, UCHAR_QUOTATION_MARK) || kCommas.find(unit) != std::u16string_view::npos;
+}
+
 uint16_t ClassOf(char16_t unit) {
   if (HasCategory(unit, U_GC_ND_MASK)) return kCharDigit;
   if (HasCategory(unit, U_GC_Z_MASK | U_GC_CC_MASK | U_GC_CF_MASK)) return kCharSpace;
-  return RoleOf(unit) == CharacterRole::kPunctuation ? kCharPunctuation : kCharLetter;
+  if (RoleOf(unit) != CharacterRole::kPunctuation) return kCharLetter;
+  if (IsBoundary(unit)) return kCharPunctuation | kCharBoundary;
+  if (Has(unit, UCHAR_TERMINAL_PUNCTUATION)) return kCharPunctuation | kCharSentenceMark;
+  return kCharPunctuation;
 }
 
 // The vowel signs of Indic scripts are marks too, but a word is another word without them.

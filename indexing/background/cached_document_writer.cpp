@@ -73,7 +73,8 @@ void CachedDocumentWriter::IndexWord(const PassWord& word) {
   if (use.role == Role::kSilent || use.role == Role::kDate) {
     keys_.IndexMarkerKey({.letter = word.letter});
   } else {
-    keys_.IndexForms(word.text, {.letter = word.letter, .fieldTag = hasValue ? "" : use.tag});
+    keys_.IndexForms(word.text, word.isFollowedByBlank,
+                     {.letter = word.letter, .fieldTag = hasValue ? "" : use.tag});
   }
   keys_.FinishWord();
 

@@ -113,7 +113,7 @@ bool RecordWriter::IndexDocumentLevelWord(const PassWord& word, FieldReader& fie
 }
 
 void RecordWriter::IndexText(const PassWord& word, const KeyPrefixes& prefixes) {
-  if (!rules_.IsSkipWord(word.text)) keys_.IndexForms(word.text, prefixes);
+  if (!rules_.IsSkipWord(word.text)) keys_.IndexForms(word.text, word.isFollowedByBlank, prefixes);
 }
 
 void RecordWriter::KeepWord(const PassWord& word) {

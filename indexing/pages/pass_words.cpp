@@ -26,7 +26,8 @@ PassWord PassWords::Read(int32_t index) {
   PassWord word = {.handle = handle,
                    .index = index,
                    .letter = GetObjectIdentifierChar(host::WordContentKind(handle)),
-                   .field = host::WordField(handle)};
+                   .field = host::WordField(handle),
+                   .isFollowedByBlank = IsFollowedByBlank(handle)};
 
   size_t length = CopyAsWord(UnitsOf(handle), buffer_).size();
   if (IsBrokenByPageEnd(word)) length = AppendFirstWordOfNextPage(length);

@@ -20,6 +20,7 @@ struct PassWord {
   WordView text;  // Cut to kMaxWordUnits, with its dashes normalised.
   char letter;
   uint16_t field;
+  bool isFollowedByBlank;
 };
 
 class PassWords {

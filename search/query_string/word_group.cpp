@@ -44,16 +44,18 @@ std::string WordGroup::Build(WordView word) && {
   return "(" + sets_ + " )";
 }
 
-Word WordGroup::Spelled(WordView word, bool foldWidth) const {
-  Word text = Decomposed(word, {.width = foldWidth, .diacritics = Has(kOptionIgnoreDiacritics)});
+// As an index writes it: decomposed, and without the marks around it.
+Word WordGroup::Spelled(WordView word, Folding folding) const {
+  Word text = Decomposed(word, folding);
   // A symbol without case, such as the trade mark sign, can decompose into capitals.
   if (!Has(kOptionMatchCase)) myHXUCSlowercase(text);
-  return text;
+  return Word(WithoutBoundingMarks(text, endsTypedWord_));
 }
 
 void WordGroup::AppendCaseInSensitiveWord(WordView word) {
-  const Word text = Spelled(word, false);
-  const Word folded = Spelled(word, Has(kOptionIgnoreWidth));
+  const bool dropDiacritics = Has(kOptionIgnoreDiacritics);
+  const Word text = Spelled(word, {.diacritics = dropDiacritics});
+  const Word folded = Spelled(word, {Has(kOptionIgnoreWidth), dropDiacritics});
   AppendSpelling(text, FormOf(text));
   if (Has(kOptionIgnoreWidth)) {
     for (const Form form : FoldedFormsOf(folded)) AppendSpelling(folded, form);
@@ -63,13 +65,14 @@ void WordGroup::AppendCaseInSensitiveWord(WordView word) {
     AppendORedWord(folded, FormOf(folded), Variant::kLowerCaseNoDiacritics);
     AppendORedWord(folded, FormOf(folded), Variant::kNoDiacritics);
     // An index holds the stems of words as they are written, with their diacritics.
-    AppendStemmedWord(Decomposed(word, {}));
+    AppendStemmedWord(Spelled(word, {}));
   }
 }
 
 void WordGroup::AppendCaseSensitiveWord(WordView word) {
-  const Word text = Spelled(word, false);
-  const Word folded = Spelled(word, Has(kOptionIgnoreWidth));
+  const bool dropDiacritics = Has(kOptionIgnoreDiacritics);
+  const Word text = Spelled(word, {.diacritics = dropDiacritics});
+  const Word folded = Spelled(word, {Has(kOptionIgnoreWidth), dropDiacritics});
   AppendCaseSensitiveWordInner(text, FormOf(text), Variant::kOriginal);
   if (Has(kOptionIgnoreWidth)) {
     for (const Form form : FoldedFormsOf(folded)) {
@@ -96,9 +99,10 @@ void WordGroup::AppendCaseSensitiveWordInner(WordView text, Form form, Variant v
   AddToQueryWithSearchWhereResolved({TextTerm(text, form, variant, wildcards_)});
 }
 
-// Only the primary form has stems, and a stem has no punctuation whatever its word had.
+// Only the primary form has stems. A word with punctuation of its own has none: the stem of its
+// letters alone would find other words ("C" for "C++").
 void WordGroup::AppendStemmedWord(WordView text) {
-  if (!stemmer_) return;
+  if (!stemmer_ || UCSWillQueryFilter(text)) return;
   const WordView stem = stemmer_->GetStemmedString(text, true).text;
   if (stem.empty()) return;
   const auto append = [&](Variant variant) {

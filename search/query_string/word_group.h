@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/words/normalization.h"
 #include "common/words/stemmer.h"
 #include "common/words/word_keys.h"
 
@@ -22,14 +23,20 @@ struct Wildcards {
 class WordGroup {
  public:
   // `options` and `where` are those of a query record. `stemmer` is null without stemming.
-  WordGroup(uint32_t options, uint32_t where, Wildcards wildcards, CStemmer* stemmer)
-      : options_(options), where_(where), wildcards_(wildcards), stemmer_(stemmer) {}
+  // `endsTypedWord` when the word is the last of those that a typed word was split into.
+  WordGroup(uint32_t options, uint32_t where, Wildcards wildcards, CStemmer* stemmer,
+            bool endsTypedWord)
+      : options_(options),
+        where_(where),
+        wildcards_(wildcards),
+        stemmer_(stemmer),
+        endsTypedWord_(endsTypedWord) {}
 
   std::string Build(WordView word) &&;
 
  private:
   bool Has(uint32_t option) const { return options_ & option; }
-  Word Spelled(WordView word, bool foldWidth) const;
+  Word Spelled(WordView word, Folding folding) const;
 
   void AppendCaseInSensitiveWord(WordView word);
   void AppendCaseSensitiveWord(WordView word);
@@ -46,6 +53,7 @@ class WordGroup {
   uint32_t where_;
   Wildcards wildcards_;
   CStemmer* stemmer_;
+  bool endsTypedWord_;
   std::vector<std::string> named_;
   std::string sets_;
 };

@@ -110,7 +110,8 @@ class WordsQuery {
                           !host::IsWordByItself(Flipped(subWord.front()));
       const Wildcards wildcards = {isOpen && ends.leading && &subWord == &subWords.front(),
                                    isOpen && ends.trailing && &subWord == &subWords.back()};
-      WordGroup group(query_.options, where_, wildcards, stemmer_ ? &*stemmer_ : nullptr);
+      WordGroup group(query_.options, where_, wildcards, stemmer_ ? &*stemmer_ : nullptr,
+                      &subWord == &subWords.back());
       AppendJoined(groups, std::move(group).Build(subWord), " ");
     }
     return groups;

@@ -51,8 +51,11 @@ class KeyWriterTest : public CommonTest {
   }
 
   std::vector<std::string> KeysOfWord(Target target, std::string_view word,
-                                      const KeyPrefixes& prefixes = {}) {
-    return KeysOf(target, [&](KeyWriter& writer) { writer.IndexForms(W(word), prefixes); });
+                                      const KeyPrefixes& prefixes = {},
+                                      bool isFollowedByBlank = true) {
+    return KeysOf(target, [&](KeyWriter& writer) {
+      writer.IndexForms(W(word), isFollowedByBlank, prefixes);
+    });
   }
 };
 
@@ -60,20 +63,34 @@ TEST_F(KeyWriterTest, WritesEachFormAndVariantThatDiffers) {
   const struct {
     const char* word;
     std::vector<const char*> keys;
-    std::vector<const char*> onlyCached;
+    std::vector<const char*> onlyCached = {};
+    bool isFollowedByBlank = true;
   } cases[] = {
       {"cat", {"TO:cat"}},
       {"Cats", {"TO:Cats", "TL:cats", "TS:cat"}},
-      {"Dog,", {"TO:Dog", "TL:dog", "TFO:Dog,", "TFL:dog,"}},
+      {"(Dog)", {"TO:Dog", "TL:dog", "TFO:(Dog)", "TFL:(dog)"}},
+      // Quotation marks and commas are no part of a word, nor what stands beyond them.
+      {"Dog,", {"TO:Dog", "TL:dog"}},
+      {"\u201CC++\u201D.", {"TO:C", "TL:c", "TFO:C++", "TFL:c++"}},
+      // A full stop ends a word with punctuation of its own, and may belong to another, as to
+      // the last of the words that the host makes of "e.g.,".
+      {"C++.", {"TO:C", "TL:c", "TFO:C++", "TFL:c++"}},
+      {"g.,", {"TO:g", "TFO:g."}},
+      // Unless the next word follows straight away.
+      {"don'", {"TO:don", "TFO:don'"}, {}, false},
       {"\u017Den", {"TO:Z\u030Cen", "TI:Zen", "TL:z\u030Cen", "Ti:zen"}, {"TFO:Zen", "TFL:zen"}},
       {"\uFF58\uFF01", {"TO:\uFF58", "TFO:\uFF58\uFF01", "TDO:x", "THO:x!"}},
   };
   for (const auto& test : cases) {
     std::vector<std::string> expected;
     for (const char* key : test.keys) expected.push_back(Key(key));
-    EXPECT_THAT(KeysOfWord(Target::kDocumentIndex, test.word), UnorderedElementsAreArray(expected));
+    EXPECT_THAT(KeysOfWord(Target::kDocumentIndex, test.word, {}, test.isFollowedByBlank),
+                UnorderedElementsAreArray(expected))
+        << test.word;
     for (const char* key : test.onlyCached) expected.push_back(Key(key));
-    EXPECT_THAT(KeysOfWord(Target::kCachedIndex, test.word), UnorderedElementsAreArray(expected));
+    EXPECT_THAT(KeysOfWord(Target::kCachedIndex, test.word, {}, test.isFollowedByBlank),
+                UnorderedElementsAreArray(expected))
+        << test.word;
   }
 }
 

@@ -50,9 +50,15 @@ TEST_F(TextTest, OnlyTheTypesettersHyphenJoinsLines) {
 }
 
 TEST_F(TextTest, CharactersAreGivenAndAnsweredBigEndian) {
-  const std::pair<char16_t, uint16_t> classes[] = {{u'é', kCharLetter},      {u'7', kCharDigit},
-                                                   {u'€', kCharPunctuation}, {u'\t', kCharSpace},
-                                                   {u'\xD842', kCharLetter}, {u'㌀', kCharLetter}};
+  const std::pair<char16_t, uint16_t> classes[] = {{u'é', kCharLetter},
+                                                   {u'7', kCharDigit},
+                                                   {u'€', kCharPunctuation},
+                                                   {u'.', kCharPunctuation | kCharSentenceMark},
+                                                   {u'”', kCharPunctuation | kCharBoundary},
+                                                   {u'，', kCharPunctuation | kCharBoundary},
+                                                   {u'\t', kCharSpace},
+                                                   {u'\xD842', kCharLetter},
+                                                   {u'㌀', kCharLetter}};
   for (const auto& [unit, expected] : classes)
     EXPECT_EQ(host::CharacterClass(Swapped(unit)), expected);
 

@@ -148,7 +148,7 @@ class QueryAnswerTest : public CommonTest, public testing::WithParamInterface<Ke
   static void IndexText(KeyWriter& writer, const std::string& text, const KeyPrefixes& prefixes) {
     for (const Word& word : SplitWordWithWordFinder(W(text), 0)) {
       writer.StartWord();
-      writer.IndexForms(word, prefixes);
+      writer.IndexForms(word, true, prefixes);
       writer.FinishWord();
     }
   }

@@ -115,6 +115,58 @@ TEST_F(ThreeRoadsTest, ARunOfOneWordStaysWhereTheWordsMet) {
                        });
 }
 
+// The host splits a word at punctuation inside it, and keeps the punctuation around it.
+TEST_F(ThreeRoadsTest, WordsWithPunctuation) {
+  const TestPdf pdf({"run apt-get install now\nset a UTF-8 locale",
+                     "edit \u201D/etc/apt/sources.list\u201D here", "many tools, e.g., grep",
+                     "John C. Campbell", "C++, or \u201CC++\u201D.", "the value 1 alone, don t",
+                     "print \u201D$1\u201D", "in \u201D~/.bashrc\u201D.",
+                     "apt-get is the tool to install", "don't stop", "written in C++."});
+  const auto near = [](const char* words, uint32_t range) {
+    return Query{
+        .words = words, .match = kMatchAllWords, .options = kOptionProximity, .range = range};
+  };
+  const auto whole = [](const char* words) {
+    return Query{words, kMatchPhrase, kOptionWholeWords};
+  };
+  const auto stem = [](const char* words) { return Query{words, kMatchPhrase, kOptionStemming}; };
+  ExpectOneAnswer(pdf,
+                  {
+                      {"a hyphenated word is one", near("apt-get install", 1), {":0"}},
+                      {"so is its nearest part", near("apt-get install", 5), {":0", ":8"}},
+                      {"but not the farther", near("apt-get install", 4), {":0"}},
+                      {"a word of a letter and a digit", near("UTF-8 locale", 1), {":0"}},
+                      {"a path in quotes", whole("/etc/apt/sources.list"), {":1"}},
+                      {"stems of a path", stem("/etc/apt/sources.list"), {":1"}},
+                      {"before a comma", whole("e.g."), {":2"}},
+                      {"stems of e.g.", stem("e.g."), {":2"}},
+                      {"stems of C++", stem("C++"), {":4", ":10"}},
+                      {"C++ in quotes and before a full stop", whole("\"C++\""), {":4", ":10"}},
+                      {"stems of $1", stem("$1"), {":6"}},
+                      {"a file in quotes", whole("~/.bashrc"), {":7"}},
+                      {"stems of a file", stem("~/.bashrc"), {":7"}},
+                      {"a mark inside a word", whole("don't"), {":9"}},
+                      {"a letter word in quotes", whole("\"locale\""), {":0"}},
+                  });
+}
+
+// Both indexes join its parts; page by page they are two words.
+TEST_F(ThreeRoadsTest, AWordHyphenatedAtAPagesEnd) {
+  const TestPdf pdf({"about the hex-", "manual of plots"});
+  const Query whole = {"hex", kMatchPhrase, kOptionWholeWords};
+  const Road indexes[] = {Road::kCache, Road::kEmbedded};
+  ExpectOneAnswer(
+      pdf,
+      {
+          {"whole on its first page", {"hexmanual"}, {":0"}},
+          {"its rest is a word of its own", {"manual", kMatchPhrase, kOptionWholeWords}, {":1"}},
+          {"its first part is not", whole, {}},
+      },
+      indexes);
+  const Road pages[] = {Road::kPages};
+  ExpectOneAnswer(pdf, {{"two words", {"hexmanual"}, {}}, {"the first", whole, {":0"}}}, pages);
+}
+
 // Longer than a term of the engine can name, so an index could only find their beginnings.
 TEST_F(ThreeRoadsTest, LongWords) {
   const std::string shared = "pneumonoultramicroscopicsilicovolcanoconiosisofthelongestkind";

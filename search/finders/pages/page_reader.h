@@ -13,10 +13,6 @@
 
 namespace quelvix {
 
-inline bool IsFollowedByBlank(HXWord word) {
-  return host::WordFlags(word) & (kWordBeforeSpace | kWordEndsLine);
-}
-
 class WordList {
  public:
   WordList() = default;

@@ -51,10 +51,13 @@ void PageWords::Append(HXWord word, std::u16string_view hostUnits) {
   WordView text = UCSStrDecompose(ViewOf(plain), textBuffer, folding_);
   if (lowerCase_) text = LowerCased(text, textBuffer);
 
+  const WordView bounded = WithoutBoundingMarks(text, IsFollowedByBlank(word));
   std::array<char16_t, kMaxDecomposedUnits> filteredBuffer;
   const WordView filtered = UCSFilterString(text, filteredBuffer).text;
   const Range stored = Store(text);
-  words_.push_back({word, stored, filtered == text ? stored : Store(filtered)});
+  const Range boundedPart = {stored.begin + static_cast<uint32_t>(bounded.data() - text.data()),
+                             static_cast<uint32_t>(bounded.size())};
+  words_.push_back({word, stored, boundedPart, filtered == text ? stored : Store(filtered)});
 }
 
 PageWords::Range PageWords::Store(WordView text) {

@@ -32,6 +32,8 @@ class PageWords {
   size_t size() const { return words_.size(); }
   HXWord Handle(size_t index) const { return words_[index].handle; }
   WordView Text(size_t index) const { return View(words_[index].text); }
+  // Without the quotation marks and commas around it.
+  WordView Bounded(size_t index) const { return View(words_[index].bounded); }
   // Without punctuation.
   WordView Filtered(size_t index) const { return View(words_[index].filtered); }
 
@@ -43,6 +45,7 @@ class PageWords {
   struct Entry {
     HXWord handle;
     Range text;
+    Range bounded;  // Within the text.
     Range filtered;
   };
 

@@ -40,11 +40,14 @@ WordMatcher::WordMatcher(HXText typed, const QueryRecord& query, SearchMatchType
               .folding = FoldingOf(query),
               .dropRepeatedWords = matchType == kMatchAllWords && query.Has(kOptionProximity)});
   for (const QueryWord& word : words) {
-    terms_.push_back(
-        {.text = word.text,
-         .stem = stemmer_ ? Word(stemmer_->GetStemmedString(word.text, true).text) : Word(),
-         .hasPunctuation = UCSWillStringFilter(word.text),
-         .squared = word.squared});
+    // A word with punctuation of its own has no other forms: its letters alone are another word.
+    const bool hasPunctuation = UCSWillStringFilter(word.text);
+    terms_.push_back({.text = word.text,
+                      .stem = stemmer_ && !hasPunctuation
+                                  ? Word(stemmer_->GetStemmedString(word.text, true).text)
+                                  : Word(),
+                      .hasPunctuation = hasPunctuation,
+                      .squared = word.squared});
   }
 
   if (matchType == kMatchAllWords || matchType == kMatchAnyWord) {
@@ -67,26 +70,27 @@ bool WordMatcher::AllWordsHit() const { return std::ranges::all_of(runs_, &Run::
 
 std::span<const WordMatch> WordMatcher::Match(const PageWords& words) {
   matches_.clear();
-  for (Run& run : runs_) {
+  for (size_t run = 0; run < runs_.size(); ++run) {
     for (size_t index = 0; index < words.size(); ++index) MatchRun(words, index, run);
   }
   std::ranges::stable_sort(matches_, {}, &WordMatch::pageWord);
   return matches_;
 }
 
-void WordMatcher::MatchRun(const PageWords& words, size_t index, Run& run) {
+void WordMatcher::MatchRun(const PageWords& words, size_t index, size_t run) {
   const size_t matchesBefore = matches_.size();
-  for (size_t term = run.begin; term < run.end; ++index) {
+  const size_t end = runs_[run].end;
+  for (size_t term = runs_[run].begin; term < end; ++index) {
     const size_t count = index < words.size() ? MatchWord(words, index, terms_[term]) : 0;
     if (count == 0) return matches_.resize(matchesBefore);
-    matches_.push_back({index, term, std::min(count, run.end - term)});
+    matches_.push_back({index, run});
     term += count;
   }
-  run.found = true;
+  runs_[run].found = true;
 }
 
 size_t WordMatcher::MatchWord(const PageWords& words, size_t index, const Term& term) const {
-  const WordView word = term.hasPunctuation ? words.Text(index) : words.Filtered(index);
+  const WordView word = term.hasPunctuation ? words.Bounded(index) : words.Filtered(index);
   if (MatchWordInner(word, term.text, term.location)) return 1;
   if (!term.stem.empty() && MayHaveStem(words.Filtered(index), term.stem) &&
       (word == term.stem ||

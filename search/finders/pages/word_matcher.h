@@ -17,8 +17,7 @@ enum class CUIFWordLocation { kAnywhere = 0, kAtEnd = 1, kWhole = 2, kAtStart = 
 
 struct WordMatch {
   size_t pageWord;
-  size_t queryWord;
-  size_t queryWordCount;  // More than 1 for a squared character that the query spells out.
+  size_t run;
 };
 
 // The query's words form runs, each of which must match consecutive words of the page: a phrase is
@@ -29,6 +28,8 @@ class WordMatcher {
   WordMatcher(HXText typed, const QueryRecord& query, SearchMatchType matchType, CStemmer* stemmer);
 
   size_t QueryWordCount() const { return terms_.size(); }
+  // The runs that must match, each on its own: in a phrase one, otherwise one for each typed word.
+  size_t RunCount() const { return runs_.size(); }
   // Whether each of the query's words has matched on some page so far.
   bool AllWordsHit() const;
 
@@ -51,7 +52,7 @@ class WordMatcher {
   };
 
   void AddRun(size_t begin, size_t end);
-  void MatchRun(const PageWords& words, size_t index, Run& run);
+  void MatchRun(const PageWords& words, size_t index, size_t run);
   // Answers how many of the query's words the page's word stands for.
   size_t MatchWord(const PageWords& words, size_t index, const Term& term) const;
 

@@ -16,8 +16,8 @@ WordSearch::WordSearch(const _t_CompleteQueryInfo& query, PDDoc doc, std::span<c
       matcher_(query.words.get(), query.record, query.record.matchType, stemmer) {
   if (query.record.Has(kOptionRegularExpression)) {
     pattern_.emplace(query.words, FoldingOf(query.record));
-  } else if (query.record.Has(kOptionProximity) && matcher_.QueryWordCount() > 1) {
-    windows_.emplace(matcher_.QueryWordCount(), proximityRange_);
+  } else if (query.record.Has(kOptionProximity) && matcher_.RunCount() > 1) {
+    windows_.emplace(matcher_.RunCount(), proximityRange_);
   }
 }
 
@@ -50,12 +50,10 @@ PageOutcome WordSearch::MatchNearWords(int32_t page) {
   if (page == kDocumentLevel && wordsBefore_ > 0) wordsBefore_ += proximityRange_;
   for (const WordMatch& match : matcher_.Match(words_)) {
     const uint64_t number = wordsBefore_ + match.pageWord;
-    const SearchWordHit hit = reader_.HitOn(words_.Handle(match.pageWord), number);
-    // A page word that stands for several query words, such as a squared character, counts for
-    // each of them, as the words that spell it would.
-    for (size_t i = 0; i < match.queryWordCount; ++i) {
-      windows_->FillBuckets({page, number, match.queryWord + i, hit});
-    }
+    // A typed word counts as one, however many words it was split into ("apt-get"), as an index
+    // counts the phrase that it asks for: each of those words is near what is near one of them.
+    windows_->FillBuckets(
+        {page, number, match.run, reader_.HitOn(words_.Handle(match.pageWord), number)});
   }
   wordsBefore_ += words_.size();
   return windows_->HasKeptHits() ? PageOutcome::kHitsAtEnd : PageOutcome::kNothing;
