@@ -27,20 +27,17 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Runs a command with its progress kept in a log, which is shown only when the command fails.
-# What it says on standard error is shown in any case, less the line that says debconf has no
-# front end to ask with.
+# Runs a command with its progress kept aside, and shown only when the command fails. What it says
+# on standard error is shown in any case, less the line that says debconf has no front end to ask
+# with. It needs no temporary file, so that it works whatever TMPDIR names.
 quietly() {
-  local log errors status=0
-  log=$(mktemp)
-  errors=$(mktemp)
-  "$@" >"$log" 2>"$errors" || status=$?
-  grep -v '^debconf: delaying package configuration' "$errors" >&2 || true
+  local log status=0
+  { log=$("$@" 2>&3 3>&-) || status=$?; } 3> >(grep -v '^debconf: delaying package configuration' >&2)
+  wait $! || true # For the last of what it said, which grep may find empty.
   if ((status)); then
-    cat "$log" >&2
+    printf '%s\n' "$log" >&2
     echo "Failed ($status): $*" >&2
   fi
-  rm -f "$log" "$errors"
   return "$status"
 }
 

@@ -129,6 +129,9 @@ enum SearchStatusCode : int32_t {
   // Second: null, or int32_t*, how many documents may wait to be searched, when that many were
   // already waiting.
   kStatusDocSkipped = 20,
+  // The index that the query built of the document for itself could not be written, most likely
+  // for want of room in the temporary folder. The document's results follow, with `indexFailed`.
+  kStatusNoRoomForIndex = 21,
 };
 
 // Without hits the document as a whole matched, unless `indexFailed` says that its index could not

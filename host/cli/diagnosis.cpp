@@ -59,10 +59,14 @@ std::optional<std::string> TemporaryFolderFault() {
   struct statvfs volume {};
   if (statvfs(folder.c_str(), &volume) == 0 &&
       uint64_t{volume.f_bavail} * volume.f_frsize < kRoomForAnIndex) {
-    return "no space is left on the device of the temporary folder " +
-           folder.parent_path().string() + " (see $TMPDIR)";
+    return TemporaryFolderRoomFault();
   }
   return std::nullopt;
+}
+
+std::string TemporaryFolderRoomFault() {
+  return "no space is left on the device of the temporary folder " +
+         TemporaryFolder().parent_path().string() + " (see $TMPDIR)";
 }
 
 std::optional<std::string> IndexFault(const Path& definition) {

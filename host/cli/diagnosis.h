@@ -28,6 +28,10 @@ std::string DocumentIndexFault(Path& path, bool isBoolean);
 // device that holds it is full. Nothing when it looks sound.
 std::optional<std::string> TemporaryFolderFault();
 
+// For when the plug-in could not write a query's index in the temporary folder, which it puts down
+// to a full device.
+std::string TemporaryFolderRoomFault();
+
 // Nothing when the definition file and the index beside it look sound from the outside.
 std::optional<std::string> IndexFault(const Path& definition);
 

@@ -98,6 +98,8 @@ void SearchClient::OnDocumentStatus(SearchStatusCode code, Path& path, void* det
                "page " + std::to_string(*static_cast<int32_t*>(detail) + 1) + " could not be read");
       break;
     case kStatusMissingDoc: Complain(NameOf(path), "the indexed document is missing"); break;
+    // Said before the failed index, which then adds nothing.
+    case kStatusNoRoomForIndex: Complain(NameOf(path), TemporaryFolderRoomFault()); break;
     case kStatusDocSkipped:
       if (detail) {
         OnLeftOut(path, *static_cast<int32_t*>(detail));

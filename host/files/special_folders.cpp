@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "host/core/errors.h"
@@ -61,11 +62,14 @@ fs::path UserBase(const char* variable, const char* fallbackInHome) {
   return base.empty() ? HomeFolder() / fallbackInHome : base;
 }
 
-// Whether nobody but the user can change what the open folder holds, nor where it lies.
-bool IsUsersAlone(int folder) {
+// What lets somebody but the user change what the open folder holds, or where it lies, in words
+// that name it `name`. Nothing when the folder is the user's alone.
+std::optional<std::string> ExposureOf(int folder, const std::string& name) {
   struct stat facts {};
-  return fstat(folder, &facts) == 0 && S_ISDIR(facts.st_mode) && facts.st_uid == geteuid() &&
-         (facts.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  if (fstat(folder, &facts) != 0 || facts.st_uid != geteuid()) return name + " is another user's";
+  if (facts.st_mode & S_IWOTH) return "anyone may write " + name;
+  if (facts.st_mode & S_IWGRP) return "group members may write " + name;
+  return std::nullopt;
 }
 
 bool IsLink(int folder, const fs::path& name) {
@@ -76,15 +80,20 @@ bool IsLink(int folder, const fs::path& name) {
 // The folder `below` the base, each step of it made private to the user when missing and opened
 // without following a link. None, with errno set, when a step cannot be made or is not the user's
 // alone, the base among them: another user could plant a link or an index there, or read the words
-// of the user's documents.
-Descriptor OpenPrivateFolder(const fs::path& base, const fs::path& below, bool create) {
+// of the user's documents. Then `exposure`, when given, says why, and calls the folder below "it".
+Descriptor OpenPrivateFolder(const fs::path& base, const fs::path& below, bool create,
+                             std::string* exposure = nullptr) {
   if (create && MakePrivateFolder(base, true) != 0) return Descriptor();
   Descriptor folder(open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  fs::path reached = base;
+  const auto refuse = [&](std::string why) {
+    if (exposure) *exposure = std::move(why);
+    errno = EPERM;
+    return Descriptor();
+  };
+  const auto nameOf = [&] { return reached == base / below ? "it" : reached.string(); };
   for (auto step = below.begin(); folder; ++step) {
-    if (!IsUsersAlone(folder.Get())) {
-      errno = EPERM;
-      return Descriptor();
-    }
+    if (auto why = ExposureOf(folder.Get(), nameOf())) return refuse(std::move(*why));
     if (step == below.end()) return folder;
     if (step->empty()) continue;  // After a last slash.
     if (create && mkdirat(folder.Get(), step->c_str(), S_IRWXU) != 0 && errno != EEXIST) {
@@ -92,7 +101,8 @@ Descriptor OpenPrivateFolder(const fs::path& base, const fs::path& below, bool c
     }
     Descriptor next(
         openat(folder.Get(), step->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!next && IsLink(folder.Get(), *step)) errno = EPERM;
+    reached /= *step;
+    if (!next && IsLink(folder.Get(), *step)) return refuse(nameOf() + " is a link");
     folder = std::move(next);
   }
   return folder;
@@ -181,11 +191,10 @@ fs::path ConfigFolder() { return UserBase("XDG_CONFIG_HOME", ".config") / kHostF
 
 bool CheckConfigFolder(bool create) {
   const fs::path base = UserBase("XDG_CONFIG_HOME", ".config");
-  if (OpenPrivateFolder(base, kHostFolderName, create)) return true;
+  std::string exposure;
+  if (OpenPrivateFolder(base, kHostFolderName, create, &exposure)) return true;
   if (errno == ENOENT && !create) return false;
-  if (errno == EPERM) {
-    Raise(FileError(EPERM), "not used, since it is a link or another user owns it or may write it");
-  }
+  if (!exposure.empty()) Raise(FileError(EPERM), "not used, since " + exposure);
   RaiseFileError(errno);
 }
 

@@ -133,6 +133,7 @@ BackGroundIndexCreator::State BackGroundIndexCreator::DoUpdateCacheInfo() {
 }
 
 BackGroundIndexCreator::State BackGroundIndexCreator::AbortCurrentDoc() {
+  if (writer_ && writer_->Status() == kIxWriteError) couldNotWrite_ = true;
   session_.Abandon();
   index_.reset();
   writer_.reset();

@@ -33,6 +33,9 @@ class BackGroundIndexCreator : public CmiAlloc {
   // Takes one step. True when there is nothing left to do. A host error costs the current document.
   bool IdleTimeDoSomeWork();
   bool IsWaitingOnThread() const { return state_ == State::kWaitForThread; }
+  // Whether, since it was made, it gave up a document because the engine could not write the
+  // index, which is most likely for want of room.
+  bool RanOutOfSpace() const { return session_.LastError() == kIxWriteError || couldNotWrite_; }
 
   void AbortIndexing(PDDoc doc);
   // Stops the document's attachments too.
@@ -93,6 +96,7 @@ class BackGroundIndexCreator : public CmiAlloc {
   Arrival entireFile_ = Arrival::kPending;
   std::optional<PendingIndex> index_;
   std::optional<CachedDocumentWriter> writer_;
+  bool couldNotWrite_ = false;  // The writer of a document that was given up could not.
 };
 
 inline std::unique_ptr<BackGroundIndexCreator> gpBackGroundIndexCreator;

@@ -22,6 +22,7 @@ class CachedDocumentWriter {
   bool IsWordFinderReady() const;
   // After an engine error the index is of no use.
   bool Failed() const { return keys_.Failed(); }
+  int32_t Status() const { return keys_.Status(); }
 
   void StartPass();
   // Indexes the pass's words until the slice is used up. True when none is left.

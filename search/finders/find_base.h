@@ -41,6 +41,7 @@ class CFindBase : public FindJob, public CmiAlloc {
   }
   void CallClientStatusSearchingIndex() const { Report(kStatusSearchingIndex); }
   void CallClientStatusNoHitsFoundEmbedded() const { Report(kStatusNoHitsInEmbeddedIndex); }
+  void CallClientStatusNoRoomForIndex() const { Report(kStatusNoRoomForIndex); }
 
   void CallClientStatusDocRelavancy(float relevance) const;
   void CallClientStatusDocRelavancy(HXFixed relevance) const;

@@ -53,13 +53,17 @@ TEST_F(TemporaryFolderCommand, ThatCannotBeMadeIsNamedAndTheDocumentIsLeftAlone)
   }
 }
 
-// A small file system of its own, which only the superuser can mount.
+// A small file system of its own, which only the superuser can mount, with little room left.
 class FullFolder {
  public:
-  explicit FullFolder(fs::path folder) : folder_(std::move(folder)) {
+  explicit FullFolder(fs::path folder, int kibibytes = 64, int kibibytesLeft = 4)
+      : folder_(std::move(folder)) {
     fs::create_directory(folder_);
-    isMounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k") == 0;
-    if (isMounted_) std::ofstream(folder_ / "filler") << std::string(60 * 1024, 'x');
+    const std::string size = "size=" + std::to_string(kibibytes) + "k";
+    isMounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, size.c_str()) == 0;
+    if (isMounted_) {
+      std::ofstream(folder_ / "filler") << std::string((kibibytes - kibibytesLeft) * 1024, 'x');
+    }
   }
   ~FullFolder() {
     if (isMounted_) umount(folder_.c_str());
@@ -93,6 +97,38 @@ TEST_F(TemporaryFolderCommand, ThatIsFullIsNamedAndTheDocumentIsLeftAlone) {
   EXPECT_THAT(LinesOf(embed.err), testing::Contains(testing::HasSubstr(says)));
   EXPECT_EQ(embed.status, 2);
   EXPECT_EQ(ReadFile("mine.pdf"), pdf);
+}
+
+// A document's own index fills the folder only while it is built, and the room is back when the
+// failure is told.
+TEST_F(TemporaryFolderCommand, ThatFillsUpWhileAnIndexIsBuiltIsNamed) {
+  const FullFolder small(PathOf("small"), 1536, 1536);
+  if (!small.IsMounted()) GTEST_SKIP() << "no file system can be mounted here";
+  TestPdf manyWords;
+  for (int page = 0, word = 0; page < 300; ++page) {
+    std::string text = "tide";
+    for (const int last = word + 400; word < last; ++word) {
+      text += " w";
+      for (int rest = word; rest > 0; rest /= 26) text += static_cast<char>('a' + rest % 26);
+    }
+    manyWords.Page(text);
+  }
+  manyWords.NoId().Write("long.pdf");
+
+  const auto search = [&](const char* folder) {
+    return Process(Plenavo({"search", "-c", "--boolean", "tide and wb", "long.pdf"}),
+                   [&] { setenv("TMPDIR", PathOf(folder).c_str(), 1); })
+        .Wait();
+  };
+
+  const Outcome cramped = search("small");
+  EXPECT_EQ(cramped.err,
+            "plenavo: long.pdf: no space is left on the device of the temporary folder " +
+                PathOf("small").string() + " (see $TMPDIR)\n");
+  EXPECT_EQ(cramped.status, 2);
+  // Room is all that it lacked.
+  const FullFolder large(PathOf("large"), 16384, 16384);
+  EXPECT_EQ(search("large").out, "long.pdf:300\n");
 }
 
 }  // namespace

@@ -188,6 +188,7 @@ TEST_F(HostFiles, PreferencesOfEveryTypeAreStoredBesideThoseOfOtherProcesses) {
 struct Spoiling {
   const char* how;
   void (*spoil)(const fs::path& folder);
+  const char* said;  // Why the folder is not used, where {} names it.
 };
 
 class FolderOfOthers : public HostFiles, public testing::WithParamInterface<Spoiling> {
@@ -200,6 +201,7 @@ class FolderOfOthers : public HostFiles, public testing::WithParamInterface<Spoi
   ~FolderOfOthers() override { SetProblemListener(nullptr); }
 
   // Spoils the folders that are, or hold, the host's own cache and configuration folders.
+  // The configuration folder is "it" in the message that names it.
   void ExpectPassedOver(const fs::path& cache, const fs::path& config) {
     const fs::path stored = WriteFile("config/plenavo/preferences", "[/Search]\nKey=integer 3\n");
     fs::create_directories(PathOf("cache/plenavo"));
@@ -216,10 +218,11 @@ class FolderOfOthers : public HostFiles, public testing::WithParamInterface<Spoi
     SetPreference("Search", "Key", 4);
     SavePreferences();
     EXPECT_EQ(ReadFile(stored), "[/Search]\nKey=integer 3\n");
-    EXPECT_THAT(problems_,
-                ElementsAre(PathOf("config/plenavo").string() +
-                            ": not used, since it is a link or another user owns it or "
-                            "may write it; the preferences are the defaults, kept nowhere"));
+    std::string said = GetParam().said;
+    const fs::path ours = PathOf("config/plenavo");
+    said.replace(said.find("{}"), 2, config == ours ? "it" : config.string());
+    EXPECT_THAT(problems_, ElementsAre(ours.string() + ": not used, since " + said +
+                                       "; the preferences are the defaults, kept nowhere"));
   }
 
   std::vector<std::string> problems_;
@@ -238,27 +241,31 @@ TEST_P(FolderOfOthers, IsPassedOverWhereTheUserNamesIt) {
 void AllowEveryone(const fs::path& folder) { fs::permissions(folder, fs::perms::all); }
 
 const Spoiling kSpoilings[] = {
-    {"AnyoneMayWriteIt", AllowEveryone},
+    {"AnyoneMayWriteIt", AllowEveryone, "anyone may write {}"},
     {"AnyoneMayAddToIt",
      [](const fs::path& folder) {
        fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
-     }},
+     },
+     "anyone may write {}"},
     {"ItsGroupMayWriteIt",
      [](const fs::path& folder) {
        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_all);
-     }},
+     },
+     "group members may write {}"},
     {"ItIsALink",
      [](const fs::path& folder) {
        const fs::path elsewhere = folder.string() + "-elsewhere";
        fs::rename(folder, elsewhere);
        fs::create_directory_symlink(elsewhere, folder);
-     }},
+     },
+     "{} is a link"},
     {"AnotherUserOwnsIt",
      [](const fs::path& folder) {
        if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder away";
        constexpr uid_t kSomebodyElse = 65534;
        ASSERT_EQ(chown(folder.c_str(), kSomebodyElse, static_cast<gid_t>(-1)), 0);
-     }},
+     },
+     "{} is another user's"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spoilings, FolderOfOthers, testing::ValuesIn(kSpoilings),

@@ -24,6 +24,7 @@ bool CIndexedFind::DoWork() {
   if (!hits_.pages.empty()) return ReportNextPage();
   if (indexer_) {
     if (!indexer_->IdleTimeDoSomeWork()) return true;
+    ranOutOfSpace_ = indexer_->RanOutOfSpace();
     indexer_.reset();
     built_ = true;
   }
@@ -40,7 +41,7 @@ bool CIndexedFind::FindIndex() {
 
   if (temporaryIndex_) {
     const bool isBuilt = StateOf(*temporaryIndex_) == IndexState::kPresent;
-    return isBuilt ? Search(temporaryIndex_->path) : ReportFailure();
+    return isBuilt ? Search(temporaryIndex_->path) : ReportUnbuilt();
   }
   const CachedIndex index = miPDDocGetIndexPath(Document());
   if (index.state == IndexState::kPresent) return Search(index.path);
@@ -154,6 +155,13 @@ bool CIndexedFind::ReportFailure() {
   StartDocument();
   CallClientResults(nullptr, true);
   return false;
+}
+
+// A full temporary folder is the user's to mend, and the host can name it.
+bool CIndexedFind::ReportUnbuilt() {
+  StartDocument();
+  if (ranOutOfSpace_) CallClientStatusNoRoomForIndex();
+  return ReportFailure();
 }
 
 void CIndexedFind::SendDocInfo() const {

@@ -37,6 +37,7 @@ class CIndexedFind : public DocumentFinder {
   bool ReportNextPage();
   bool ReportLink(bool isRemoved);
   bool ReportFailure();
+  bool ReportUnbuilt();
 
   Outcome PopulateAllHits(const std::string& indexPath);
   void SendDocInfo() const;
@@ -45,6 +46,7 @@ class CIndexedFind : public DocumentFinder {
   std::optional<CacheLock> lock_;
   std::unique_ptr<BackGroundIndexCreator> indexer_;
   bool built_ = false;
+  bool ranOutOfSpace_ = false;  // While it built an index.
   // Set once this finder has begun to build an index for this search alone.
   std::optional<CachedIndex> temporaryIndex_;
   _t_DocumentHits hits_;
