@@ -42,7 +42,9 @@ uint32_t WhereOf(const std::vector<std::string>& kinds) {
 }
 
 void CheckWords(const SearchOptions& options) {
-  if (options.words.find_first_not_of(' ') == std::string::npos && options.criteria.empty()) {
+  // Quotation marks only bound the phrases of a boolean query, and are no words of it.
+  const char* blanks = options.boolean ? " \"" : " ";
+  if (options.words.find_first_not_of(blanks) == std::string::npos && options.criteria.empty()) {
     throw std::invalid_argument("there are no words to search for");
   }
   if (const auto fault = options.regex ? CheckPattern(options.words) : std::nullopt) {

@@ -348,6 +348,7 @@ TEST_F(SearchCommand, ExplainsBadAndIgnoredOptionsInOneLine) {
       {{"--boolean", std::string(300, '(') + "word" + std::string(300, ')')}, "nested too deep", 2},
       {{"--boolean", Repeated("not ", 300) + "word"}, "nested too deep", 2},
       {{" "}, "no words", 2},
+      {{"--boolean", "\" \"\""}, "no words", 2},
       {{"--any", "--near", "word"}, "--near is ignored", 0},
       {{"--stem", "-w", "word"}, "--stem is ignored", 0},
       {{"-E", "-s", "WORD"}, "--case-sensitive is ignored", 0},
