@@ -58,6 +58,7 @@ TEST_F(TextTest, CharactersAreGivenAndAnsweredBigEndian) {
                                                    {u'，', kCharPunctuation | kCharBoundary},
                                                    {u'(', kCharPunctuation | kCharOpeningBracket},
                                                    {u']', kCharPunctuation | kCharClosingBracket},
+                                                   {u'<', kCharPunctuation | kCharOpeningBracket},
                                                    {u'\t', kCharSpace},
                                                    {u'\xD842', kCharLetter},
                                                    {u'㌀', kCharLetter}};
