@@ -20,6 +20,8 @@ void LearnCharacter(char16_t unit) {
   note(CharacterFacts::kPunctuation, characterClass & kCharPunctuation);
   note(CharacterFacts::kBoundary, characterClass & kCharBoundary);
   note(CharacterFacts::kSentenceMark, characterClass & kCharSentenceMark);
+  note(CharacterFacts::kOpeningBracket, characterClass & kCharOpeningBracket);
+  note(CharacterFacts::kClosingBracket, characterClass & kCharClosingBracket);
   note(CharacterFacts::kSpace, characterClass & kCharSpace);
   note(CharacterFacts::kCombiningMark, host::IsCombiningMark(unit));
   note(CharacterFacts::kHasLowerCase, facts.lower != unit);

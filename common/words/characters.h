@@ -23,6 +23,8 @@ struct CharacterFacts {
     kHasPlainForm = 1 << 8,
     kBoundary = 1 << 9,       // Punctuation that stands around words, such as a quotation mark.
     kSentenceMark = 1 << 10,  // Such as a full stop.
+    kOpeningBracket = 1 << 11,
+    kClosingBracket = 1 << 12,
   };
   // Decomposing leaves a word without these as it is, whatever is folded.
   static constexpr uint16_t kChangedByDecomposing = kDecomposes | kHasPlainForm | kCombiningMark;

@@ -29,6 +29,23 @@ void PutDecomposition(WordView parts, bool dropDiacritics, UnitSink& sink) {
   }
 }
 
+bool HasTrait(char16_t unit, uint16_t traits) { return (FactsOf(unit).traits & traits) != 0; }
+
+// A bracket that the word does not close, or open, belongs to the text around it.
+WordView WithoutOuterBrackets(WordView word, bool mayLoseEnd) {
+  const auto count = [word](uint16_t trait) {
+    return std::ranges::count_if(word, [trait](char16_t unit) { return HasTrait(unit, trait); });
+  };
+  const auto openings = count(CharacterFacts::kOpeningBracket);
+  const auto closings = count(CharacterFacts::kClosingBracket);
+  const bool opens = HasTrait(word.front(), CharacterFacts::kOpeningBracket);
+  const bool closes = mayLoseEnd && HasTrait(word.back(), CharacterFacts::kClosingBracket);
+  if (opens && closes && openings == 1 && closings == 1) return word.substr(1, word.size() - 2);
+  if (opens && closings == 0) word.remove_prefix(1);
+  if (closes && openings == 0) word.remove_suffix(1);
+  return word;
+}
+
 }  // namespace
 
 WordView LowerCased(WordView source, std::span<char16_t> buffer) {
@@ -84,10 +101,12 @@ FilteredWord UCSFilterString(WordView source, std::span<char16_t> buffer) {
 }
 
 WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank) {
-  constexpr uint16_t kOutsideMarks = CharacterFacts::kBoundary | CharacterFacts::kSentenceMark;
+  constexpr uint16_t kOutsideMarks = CharacterFacts::kBoundary | CharacterFacts::kSentenceMark |
+                                     CharacterFacts::kOpeningBracket |
+                                     CharacterFacts::kClosingBracket;
   if (!(TraitsOf(word) & kOutsideMarks)) return word;
   const auto has = [](uint16_t traits) {
-    return [traits](char16_t unit) { return (FactsOf(unit).traits & traits) != 0; };
+    return [traits](char16_t unit) { return HasTrait(unit, traits); };
   };
   const auto body = std::ranges::find_if_not(word, has(CharacterFacts::kFilteredOut));
   if (body == word.end()) return word;
@@ -96,13 +115,13 @@ WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank) {
 
   const auto isBoundary = has(CharacterFacts::kBoundary);
   const auto first = std::find_if(std::make_reverse_iterator(body), word.rend(), isBoundary).base();
-  if (!isFollowedByBlank) return {first, word.end()};
+  if (!isFollowedByBlank) return WithoutOuterBrackets({first, word.end()}, false);
   auto last = std::find_if(bodyEnd, word.end(), isBoundary);
   // A word that keeps punctuation of its own ("C++.") loses a full stop at its end. To a word of
   // letters it may belong, as to the "g." of "e.g.".
   const WordView rest(first, last - 1);
   if (has(CharacterFacts::kSentenceMark)(*(last - 1)) && UCSWillStringFilter(rest)) --last;
-  return {first, last};
+  return WithoutOuterBrackets({first, last}, true);
 }
 
 bool WordIsNumber(WordView word) {

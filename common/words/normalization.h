@@ -54,8 +54,10 @@ FilteredWord UCSFilterString(WordView source, std::span<char16_t> buffer);
 // ends the word, where what is left still has punctuation of its own. Filtering leaves them out of
 // a word of letters, and they are no more part of one with punctuation of its own: "e.g.," is
 // "e.g.", and "C++." at a sentence's end is "C++", but "e.g." stays. Where the next word follows
-// straight away, as in "don't", the marks are inside a longer word and stay. A word of nothing but
-// punctuation keeps it.
+// straight away, as in "don't", the marks are inside a longer word and stay. Last, a bracket at
+// its beginning, or at its end where a blank follows, goes where the word holds no partner for it,
+// and so does a pair that encloses the word: "(e.g." is "e.g.", "(C/S)" is "C/S", but "f()" stays.
+// A word of nothing but punctuation keeps it.
 WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank);
 
 // Whether the word holds punctuation.

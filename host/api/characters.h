@@ -14,6 +14,9 @@ inline constexpr uint16_t kCharPunctuation = 0x10;  // Symbols too.
 inline constexpr uint16_t kCharBoundary = 0x20;
 // With kCharPunctuation: the full stop, the colon and the other marks that may end a sentence.
 inline constexpr uint16_t kCharSentenceMark = 0x40;
+// With kCharPunctuation: an opening or a closing bracket, such as ( or ].
+inline constexpr uint16_t kCharOpeningBracket = 0x80;
+inline constexpr uint16_t kCharClosingBracket = 0x200;
 inline constexpr uint16_t kCharSpace = 0x100;  // Control and format characters too.
 
 namespace host {

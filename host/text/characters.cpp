@@ -66,6 +66,13 @@ uint16_t ClassOf(char16_t unit) {
   if (RoleOf(unit) != CharacterRole::kPunctuation) return kCharLetter;
   if (IsBoundary(unit)) return kCharPunctuation | kCharBoundary;
   if (Has(unit, UCHAR_TERMINAL_PUNCTUATION)) return kCharPunctuation | kCharSentenceMark;
+  // Angle brackets enclose an address or a name too: <user@example.org>, <stdio.h>.
+  if (unit == u'<' || HasCategory(unit, U_GC_PS_MASK)) {
+    return kCharPunctuation | kCharOpeningBracket;
+  }
+  if (unit == u'>' || HasCategory(unit, U_GC_PE_MASK)) {
+    return kCharPunctuation | kCharClosingBracket;
+  }
   return kCharPunctuation;
 }
 

@@ -68,7 +68,10 @@ TEST_F(KeyWriterTest, WritesEachFormAndVariantThatDiffers) {
   } cases[] = {
       {"cat", {"TO:cat"}},
       {"Cats", {"TO:Cats", "TL:cats", "TS:cat"}},
-      {"(Dog)", {"TO:Dog", "TL:dog", "TFO:(Dog)", "TFL:(dog)"}},
+      // So are brackets that the word does not pair, or that enclose it.
+      {"(Dog)", {"TO:Dog", "TL:dog"}},
+      {"(C/", {"TO:C", "TL:c", "TFO:C/", "TFL:c/"}, {}, false},
+      {"f()", {"TO:f", "TFO:f()"}},
       // Quotation marks and commas are no part of a word, nor what stands beyond them.
       {"Dog,", {"TO:Dog", "TL:dog"}},
       {"\u201CC++\u201D.", {"TO:C", "TL:c", "TFO:C++", "TFL:c++"}},

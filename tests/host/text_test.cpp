@@ -56,6 +56,9 @@ TEST_F(TextTest, CharactersAreGivenAndAnsweredBigEndian) {
                                                    {u'.', kCharPunctuation | kCharSentenceMark},
                                                    {u'”', kCharPunctuation | kCharBoundary},
                                                    {u'，', kCharPunctuation | kCharBoundary},
+                                                   {u'(', kCharPunctuation | kCharOpeningBracket},
+                                                   {u']', kCharPunctuation | kCharClosingBracket},
+                                                   {u'<', kCharPunctuation | kCharOpeningBracket},
                                                    {u'\t', kCharSpace},
                                                    {u'\xD842', kCharLetter},
                                                    {u'㌀', kCharLetter}};

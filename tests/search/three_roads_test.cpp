@@ -121,7 +121,8 @@ TEST_F(ThreeRoadsTest, WordsWithPunctuation) {
                      "edit \u201D/etc/apt/sources.list\u201D here", "many tools, e.g., grep",
                      "John C. Campbell", "C++, or \u201CC++\u201D.", "the value 1 alone, don t",
                      "print \u201D$1\u201D", "in \u201D~/.bashrc\u201D.",
-                     "apt-get is the tool to install", "don't stop", "written in C++."});
+                     "apt-get is the tool to install", "don't stop", "written in C++.",
+                     "see (e.g. grep) or (C/S). call f() here", "mail <user@example.org>"});
   const auto near = [](const char* words, uint32_t range) {
     return Query{
         .words = words, .match = kMatchAllWords, .options = kOptionProximity, .range = range};
@@ -138,8 +139,12 @@ TEST_F(ThreeRoadsTest, WordsWithPunctuation) {
                       {"a word of a letter and a digit", near("UTF-8 locale", 1), {":0"}},
                       {"a path in quotes", whole("/etc/apt/sources.list"), {":1"}},
                       {"stems of a path", stem("/etc/apt/sources.list"), {":1"}},
-                      {"before a comma", whole("e.g."), {":2"}},
-                      {"stems of e.g.", stem("e.g."), {":2"}},
+                      {"before a comma or in brackets", whole("e.g."), {":2", ":11"}},
+                      {"stems of e.g.", stem("e.g."), {":2", ":11"}},
+                      {"in a pair of brackets", whole("C/S"), {":11"}},
+                      {"stems of a word in brackets", stem("C/S"), {":11"}},
+                      {"with brackets of its own", whole("f()"), {":11"}},
+                      {"an address in angle brackets", whole("user@example.org"), {":12"}},
                       {"stems of C++", stem("C++"), {":4", ":10"}},
                       {"C++ in quotes and before a full stop", whole("\"C++\""), {":4", ":10"}},
                       {"stems of $1", stem("$1"), {":6"}},
