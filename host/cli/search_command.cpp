@@ -1,5 +1,8 @@
 // plenavo search: picks the plug-in's entry for each path, and lets the cache fill afterwards.
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <stdexcept>
 
 #include "host/api/attachments.h"
@@ -13,6 +16,23 @@
 
 namespace plenavo {
 namespace {
+
+namespace fs = std::filesystem;
+
+// Whether the folder, or one inside it, holds a file named as a PDF. A document whose embedded
+// index has no hits is not reported, so a search that met no document cannot tell by itself. What
+// cannot be looked at counts as a PDF: nothing is then said that may be untrue.
+bool HoldsPdf(const fs::path& folder) {
+  std::error_code error;
+  for (fs::recursive_directory_iterator item(folder, error), end; !error && item != end;
+       item.increment(error)) {
+    std::string extension = item->path().extension().string();
+    std::ranges::transform(extension, extension.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+    if (extension == ".pdf" && !item->is_directory(error)) return true;
+  }
+  return error.operator bool();
+}
 
 class SearchCommand {
  public:
@@ -61,12 +81,11 @@ class SearchCommand {
     const int32_t documentsBefore = client_.CountDocumentsMet();
     SearchFolder(folder, query_.ForDocuments());
     if (client_.CountDocumentsMet() > documentsBefore || client_.WasQueryRefused() ||
-        session_.IsCancelled() || session_.HasProblemWith(given)) {
+        session_.IsCancelled() || session_.HasProblemWith(given) || !folder.Local() ||
+        HoldsPdf(*folder.Local())) {
       return;
     }
-    session_.Note(given, query_.HasCriterion(kCriterionFileName)
-                             ? "holds no PDF whose name meets the condition"
-                             : "holds no PDF");
+    session_.Note(given, "holds no PDF");
   }
 
   void SearchFolder(Path& folder, const _t_SrchQueryDataPriv& record) {

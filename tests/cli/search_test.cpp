@@ -304,16 +304,21 @@ TEST_F(SearchCommand, ReportsAFolderThatCannotBeRead) {
   EXPECT_EQ(outcome.status, 2);
 }
 
+// A document whose embedded index has no hits is not reported, yet it is there.
 TEST_F(SearchCommand, SaysThatAFolderHoldsNoPdfAndFindsNothing) {
   WriteFile("d/notes.txt", "word");
   TestPdf({"word"}).Write("e/a.pdf");
+  TestPdf({"word"}).Write("f/a.pdf");
+  TestPdf({"other word"}).Write("f/b.PDF");
+  ASSERT_EQ(RunPlenavo({"embed", "f/a.pdf", "f/b.PDF"}).status, 0);
   const struct {
     Arguments arguments;
     std::string says;
   } kCases[] = {
       {{"word", "d"}, "plenavo: d: holds no PDF\n"},
-      {{"--where", "filename=zz", "word", "e"},
-       "plenavo: e: holds no PDF whose name meets the condition\n"},
+      {{"--where", "filename=zz", "word", "e"}, ""},
+      {{"--where", "filename=zz", "word", "d"}, "plenavo: d: holds no PDF\n"},
+      {{"zzzz", "f"}, ""},
   };
   for (const auto& [arguments, says] : kCases) {
     const Outcome outcome = Search(arguments);
