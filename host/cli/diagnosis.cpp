@@ -30,10 +30,13 @@ HeldDocument OpenDocument(Path& path) {
   return HeldDocument(host::OpenDocument(&path, path.FileSys(), nullptr, true));
 }
 
-bool HasExtension(const Path& path, std::string_view extension) {
-  const std::string name = path.Name();
+bool HasExtension(std::string_view name, std::string_view extension) {
   return name.size() >= extension.size() && strncasecmp(&name[name.size() - extension.size()],
                                                         extension.data(), extension.size()) == 0;
+}
+
+bool HasExtension(const Path& path, std::string_view extension) {
+  return HasExtension(path.Name(), extension);
 }
 
 std::optional<std::string> DocumentFault(Path& path) {

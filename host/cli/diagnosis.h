@@ -16,6 +16,8 @@ using HeldDocument = Held<PDDoc, host::CloseDocument>;
 // Raises with the reason.
 HeldDocument OpenDocument(Path& path);
 
+// Whether the name ends in the extension, in any case.
+bool HasExtension(std::string_view name, std::string_view extension);
 bool HasExtension(const Path& path, std::string_view extension);
 
 // Nothing when the file opens as a PDF.

@@ -1,7 +1,5 @@
 // plenavo search: picks the plug-in's entry for each path, and lets the cache fill afterwards.
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
@@ -26,10 +24,9 @@ bool HoldsPdf(const fs::path& folder) {
   std::error_code error;
   for (fs::recursive_directory_iterator item(folder, error), end; !error && item != end;
        item.increment(error)) {
-    std::string extension = item->path().extension().string();
-    std::ranges::transform(extension, extension.begin(),
-                           [](unsigned char c) { return std::tolower(c); });
-    if (extension == ".pdf" && !item->is_directory(error)) return true;
+    if (HasExtension(item->path().filename().native(), ".pdf") && !item->is_directory(error)) {
+      return true;
+    }
   }
   return error.operator bool();
 }
