@@ -108,10 +108,14 @@ Descriptor OpenPrivateFolder(const fs::path& base, const fs::path& below, bool c
   return folder;
 }
 
-// A lock on the folder itself, for as long as the descriptor is open. None when another holds it.
+// A lock on the open folder itself, for as long as the descriptor is open. None when another holds
+// it.
+Descriptor Locked(Descriptor folder) {
+  return folder && flock(folder.Get(), LOCK_EX | LOCK_NB) == 0 ? std::move(folder) : Descriptor();
+}
+
 Descriptor TakeLock(const fs::path& folder) {
-  Descriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return lock && flock(lock.Get(), LOCK_EX | LOCK_NB) == 0 ? std::move(lock) : Descriptor();
+  return Locked(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
 }
 
 // The temporary folders of this user's processes that were killed, whose locks nobody holds. One
@@ -141,11 +145,8 @@ bool IsWritable(int folder) {
 // one that cannot be written, since it could take no new index, nor lose what a killed process
 // left.
 Descriptor LockSharedCache(const fs::path& below) {
-  Descriptor lock = OpenPrivateFolder(UserBase("XDG_CACHE_HOME", ".cache"), below, true);
-  if (!lock || !IsWritable(lock.Get()) || flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
-    return Descriptor();
-  }
-  return lock;
+  Descriptor folder = OpenPrivateFolder(UserBase("XDG_CACHE_HOME", ".cache"), below, true);
+  return folder && IsWritable(folder.Get()) ? Locked(std::move(folder)) : Descriptor();
 }
 
 const fs::path& CacheFolder() {
