@@ -16,6 +16,18 @@ struct Case {
   bool byPages = false;  // Every road searches the document page by page.
 };
 
+Query Near(const char* words, uint32_t range, int32_t startPage = 0) {
+  return Query{.words = words,
+               .match = kMatchAllWords,
+               .options = kOptionProximity,
+               .range = range,
+               .startPage = startPage};
+}
+
+Query Whole(const std::string& words, SearchMatchType match = kMatchPhrase) {
+  return Query{words, match, kOptionWholeWords};
+}
+
 class ThreeRoadsTest : public SearchTest {
  protected:
   // The words that are hit must be the same too, for the client shows them.
@@ -82,20 +94,13 @@ TEST_F(ThreeRoadsTest, Proximity) {
   const TestPdf pdf({"owl a b c d e f g h i", "j k l m wren n o p q r s t u v w x y z",
                      "a b c d owl x x wren e f g h i j k l m n o p q r s t u owl",
                      "a b c d e f g h catfish"});
-  const auto near = [](const char* words, uint32_t range, int32_t startPage = 0) {
-    return Query{.words = words,
-                 .match = kMatchAllWords,
-                 .options = kOptionProximity,
-                 .range = range,
-                 .startPage = startPage};
-  };
   ExpectOneAnswer(pdf, {
-                           {"just in reach", near("wren owl", 3), {":2"}},
-                           {"just out of reach", near("wren owl", 2), {}},
-                           {"across pages", near("wren owl", 16), {":0", ":1", ":2"}},
-                           {"the default range", near("catfish wren", 0), {":1", ":2", ":3"}},
-                           {"a repeated word", near("owl wren OWL", 3), {":2"}},
-                           {"the end is not near the start", near("catfish owl", 3, 2), {}},
+                           {"just in reach", Near("wren owl", 3), {":2"}},
+                           {"just out of reach", Near("wren owl", 2), {}},
+                           {"across pages", Near("wren owl", 16), {":0", ":1", ":2"}},
+                           {"the default range", Near("catfish wren", 0), {":1", ":2", ":3"}},
+                           {"a repeated word", Near("owl wren OWL", 3), {":2"}},
+                           {"the end is not near the start", Near("catfish owl", 3, 2), {}},
                        });
 }
 
@@ -104,14 +109,10 @@ TEST_F(ThreeRoadsTest, Proximity) {
 TEST_F(ThreeRoadsTest, ARunOfOneWordStaysWhereTheWordsMet) {
   const TestPdf pdf({"alpha beta x x alpha x x alpha x x alpha", "x alpha x x alpha x x alpha",
                      "x alpha", "x x x x x x x x", "omega x beta x x alpha x alpha", "x x alpha"});
-  const auto near = [](const char* words, uint32_t range) {
-    return Query{
-        .words = words, .match = kMatchAllWords, .options = kOptionProximity, .range = range};
-  };
   ExpectOneAnswer(pdf, {
-                           {"two words", near("alpha beta", 3), {":0", ":4"}},
-                           {"the other word first", near("beta alpha", 3), {":0", ":4"}},
-                           {"three words", near("alpha omega beta", 5), {":4"}},
+                           {"two words", Near("alpha beta", 3), {":0", ":4"}},
+                           {"the other word first", Near("beta alpha", 3), {":0", ":4"}},
+                           {"three words", Near("alpha omega beta", 5), {":4"}},
                        });
 }
 
@@ -123,35 +124,28 @@ TEST_F(ThreeRoadsTest, WordsWithPunctuation) {
                      "print \u201D$1\u201D", "in \u201D~/.bashrc\u201D.",
                      "apt-get is the tool to install", "don't stop", "written in C++.",
                      "see (e.g. grep) or (C/S). call f() here", "mail <user@example.org>"});
-  const auto near = [](const char* words, uint32_t range) {
-    return Query{
-        .words = words, .match = kMatchAllWords, .options = kOptionProximity, .range = range};
-  };
-  const auto whole = [](const char* words) {
-    return Query{words, kMatchPhrase, kOptionWholeWords};
-  };
   const auto stem = [](const char* words) { return Query{words, kMatchPhrase, kOptionStemming}; };
   ExpectOneAnswer(pdf,
                   {
-                      {"a hyphenated word is one", near("apt-get install", 1), {":0"}},
-                      {"so is its nearest part", near("apt-get install", 5), {":0", ":8"}},
-                      {"but not the farther", near("apt-get install", 4), {":0"}},
-                      {"a word of a letter and a digit", near("UTF-8 locale", 1), {":0"}},
-                      {"a path in quotes", whole("/etc/apt/sources.list"), {":1"}},
+                      {"a hyphenated word is one", Near("apt-get install", 1), {":0"}},
+                      {"so is its nearest part", Near("apt-get install", 5), {":0", ":8"}},
+                      {"but not the farther", Near("apt-get install", 4), {":0"}},
+                      {"a word of a letter and a digit", Near("UTF-8 locale", 1), {":0"}},
+                      {"a path in quotes", Whole("/etc/apt/sources.list"), {":1"}},
                       {"stems of a path", stem("/etc/apt/sources.list"), {":1"}},
-                      {"before a comma or in brackets", whole("e.g."), {":2", ":11"}},
+                      {"before a comma or in brackets", Whole("e.g."), {":2", ":11"}},
                       {"stems of e.g.", stem("e.g."), {":2", ":11"}},
-                      {"in a pair of brackets", whole("C/S"), {":11"}},
+                      {"in a pair of brackets", Whole("C/S"), {":11"}},
                       {"stems of a word in brackets", stem("C/S"), {":11"}},
-                      {"with brackets of its own", whole("f()"), {":11"}},
-                      {"an address in angle brackets", whole("user@example.org"), {":12"}},
+                      {"with brackets of its own", Whole("f()"), {":11"}},
+                      {"an address in angle brackets", Whole("user@example.org"), {":12"}},
                       {"stems of C++", stem("C++"), {":4", ":10"}},
-                      {"C++ in quotes and before a full stop", whole("\"C++\""), {":4", ":10"}},
+                      {"C++ in quotes and before a full stop", Whole("\"C++\""), {":4", ":10"}},
                       {"stems of $1", stem("$1"), {":6"}},
-                      {"a file in quotes", whole("~/.bashrc"), {":7"}},
+                      {"a file in quotes", Whole("~/.bashrc"), {":7"}},
                       {"stems of a file", stem("~/.bashrc"), {":7"}},
-                      {"a mark inside a word", whole("don't"), {":9"}},
-                      {"a letter word in quotes", whole("\"locale\""), {":0"}},
+                      {"a mark inside a word", Whole("don't"), {":9"}},
+                      {"a letter word in quotes", Whole("\"locale\""), {":0"}},
                   });
 }
 
@@ -176,17 +170,14 @@ TEST_F(ThreeRoadsTest, AWordHyphenatedAtAPagesEnd) {
 TEST_F(ThreeRoadsTest, LongWords) {
   const std::string shared = "pneumonoultramicroscopicsilicovolcanoconiosisofthelongestkind";
   const std::string one = shared + "one";
-  const auto whole = [](const std::string& words, SearchMatchType match = kMatchPhrase) {
-    return Query{words, match, kOptionWholeWords};
-  };
   ExpectOneAnswer(TestPdf({"first " + one + " here", "second " + shared + "two there"}),
                   {
-                      {"whole word", whole(one), {":0"}, true},
-                      {"their beginning as a whole word", whole(shared), {}, true},
+                      {"whole word", Whole(one), {":0"}, true},
+                      {"their beginning as a whole word", Whole(shared), {}, true},
                       {"their beginning", {shared}, {":0", ":1"}, true},
                       {"phrase", {"first " + one}, {":0"}, true},
-                      {"all words", whole(one + " here", kMatchAllWords), {":0"}, true},
-                      {"any word", whole(one + " absent", kMatchAnyWord), {":0"}, true},
+                      {"all words", Whole(one + " here", kMatchAllWords), {":0"}, true},
+                      {"any word", Whole(one + " absent", kMatchAnyWord), {":0"}, true},
                   });
 }
 
