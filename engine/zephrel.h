@@ -2,6 +2,7 @@
 //
 // An index holds records, numbered from 1. A record is a stream of words, fields and numbers, with
 // optional stored data and an identifier. Each indexing session adds one partition to the index.
+// docs/using-the-engine.md says what a program of its own links, and shows a field.
 //
 // Conventions:
 //
@@ -91,6 +92,8 @@ enum {
   kIxReadOnly = -2,
   kIxOutOfMemory = -1,
   kIxOk = 0,
+  // Of the positive codes only kIxEndOfVector, from the calls that give a hit, and kIxNothingLeft,
+  // from the calls that optimise, reach a caller. The others are the engine's own.
   kIxEndOfVector = 1,
   kIxNotFound = 2,
   kIxFound = 3,
@@ -208,23 +211,28 @@ void ixResetIndexCreationParams(IndexCreationParametersT* params);
 // Accepts null.
 void ixDeleteIndexCreationParams(IndexCreationParametersT* params);
 
-// Writes a new, empty index and leaves it closed.
+// Writes a new, empty index and leaves it closed; an index type that does not exist gives
+// kIxBadParameter. A file that is there already is replaced.
 void ixCreateIndexEx(IndexManagerT* manager, const IndexCreationParametersT* params,
                      int32_t* status);
-// The same for a single-file index without record data or identifiers.
+// The same for a single-file index without record data or identifiers. It too replaces a file that
+// is there with an empty index.
 void ixCreateIndex(IndexManagerT* manager, const char* path, uint32_t indexType, int32_t* status);
 
-// Opens an index for update, or read-only if its file cannot be written.
+// Opens an index for update, or read-only if its file cannot be written. A read-only index refuses
+// every change, indexing and deletions alike, with kIxReadOnly.
 void ixOpenIndex(IndexManagerT* manager, const char* path, int32_t* status);
 void ixOpenIndexReadOnly(IndexManagerT* manager, const char* path, int32_t* status);
 // Opens read-only too, but refuses with kIxFileIsLink a path that ends in a symbolic link.
 void ixOpenIndexNoFollow(IndexManagerT* manager, const char* path, int32_t* status);
 void ixReloadIndex(IndexManagerT* manager, int32_t* status);
-// Saves the deletions and ends the retrieval session. The manager can then open another index.
+// Saves the deletions of an index opened for update, and ends the retrieval session. The manager
+// can then open another index.
 void ixCloseIndex(IndexManagerT* manager, int32_t* status);
 
 // Sets what is put before the name of each partition of a distributed index: a folder with its
-// final separator. Accepts a null manager, and a null folder for none.
+// final separator, cut to kIxPathBufferSize - 1 characters. Accepts a null manager, and a null
+// folder for none.
 void ixSetBaseDistributedIndexDirectory(IndexManagerT* manager, const char* directory,
                                         int32_t* status);
 
@@ -267,6 +275,10 @@ void ixIndexWordSpecial(IndexerT* indexer, WordTypeT* word, uint32_t flags, uint
 // Indexes a number under a field name, for queries by range.
 void ixIndexNumber(IndexerT* indexer, const uint8_t* fieldName, uint32_t nameLength, uint32_t value,
                    int32_t* status);
+// Mark where a field starts and ends. The name is a whole key, so it begins with the type byte of a
+// word, 'H': the field that a query names "title" is started as "Htitle", and one named "title" is
+// never found. Each mark takes a word position, as a word does. A name of more than 120 bytes, or
+// none, makes no mark.
 void ixStartField(IndexerT* indexer, const uint8_t* name, uint32_t length, int32_t* status);
 void ixEndField(IndexerT* indexer, const uint8_t* name, uint32_t length, int32_t* status);
 // Ends every record but the session's last. `scratch` may be null.
@@ -288,14 +300,16 @@ void ixGetTempDiskSpaceUsage(IndexerT* indexer, uint32_t* bytes, int32_t* status
 
 // Retrieval
 //
-// Queries, record data, the dictionary and deletions all need a retrieval session.
+// Queries, record data, the dictionary, deletions and the counts of records all need a retrieval
+// session; without one they give kIxNotReadyForSearching.
 
 void ixStartRetrievalSession(IndexManagerT* manager, int32_t* status);
 void ixEndRetrievalSession(IndexManagerT* manager, int32_t* status);
 
 // Answers `booleanText`, a query in the short form, with hits in record order. With `rankedText`
 // the records are ranked by relevance, and `booleanText` only selects among them. Either may be
-// null. The result is null if nothing is found; release it with ixDeleteResultVector.
+// null. The result is null if nothing is found, ranked or not, and otherwise holds a hit; release
+// it with ixDeleteResultVector.
 QueryVectorBaseT* ixProcessQuery(IndexManagerT* manager, const char* rankedText,
                                  const char* booleanText, int32_t* status);
 void ixSetMaxRankedHits(IndexManagerT* manager, uint32_t count);
@@ -304,7 +318,8 @@ void ixSetNormalizedHits(IndexManagerT* manager, uint32_t normalize);
 // Finds the latest record whose identifier is the hex term `idText`; *record is 0 if none is.
 void ixFindRecordID(IndexManagerT* manager, const char* idText, uint32_t* record, int32_t* status);
 // Gives at most `size` bytes of a record's identifier, as bytes in `buffer` and as a hex term in
-// `hexOut`, which needs room for 2 * size + 3 characters. Either may be null.
+// `hexOut`, which needs room for 2 * size + 3 characters. Either may be null. It and
+// ixRetrieveRecordData give kIxBadParameter, and no bytes, for record 0 and for one past the last.
 void ixRetrieveRecordID(IndexManagerT* manager, uint8_t* buffer, uint8_t size, uint32_t* length,
                         char* hexOut, uint32_t record, int32_t* status);
 // Give the first `size` bytes of a record's data, and the bytes after those delivered so far.
@@ -313,14 +328,14 @@ void ixRetrieveRecordData(IndexManagerT* manager, uint8_t* buffer, uint32_t size
 void ixRetrieveMoreRecordData(IndexManagerT* manager, uint8_t* buffer, uint32_t size,
                               uint32_t* length, ZephrelDataCursorT* cursor, int32_t* status);
 
-// Both count deleted records too.
+// Both count deleted records too, and give 0 in a retrieval session on an index without records.
 void ixNumberOfRecordsInIndex(IndexManagerT* manager, uint32_t* count, int32_t* status);
 void ixHighestRecordNumberInIndex(IndexManagerT* manager, uint32_t* record, int32_t* status);
 
 // The dictionary
 //
-// A key that is given out needs kIxKeyBufferSize bytes. A move past either end of the list gives
-// kIxEndOfWordList.
+// A key that is given out needs kIxKeyBufferSize bytes. Keys, given and given out, are words
+// without their type byte. A move past either end of the list gives kIxEndOfWordList.
 
 // Puts the cursor on `key`, or else on the next greater word.
 void ixFindKey(IndexManagerT* manager, DictionaryCursorT* cursor, const uint8_t* key,
@@ -349,8 +364,9 @@ void ixVectorAddHit(QueryVectorBaseT* vector, uint32_t record, uint32_t position
 void ixVectorRewind(QueryVectorBaseT* vector, int32_t* status);
 
 // These give the current hit, all but the first after moving; at the end the status is
-// kIxEndOfVector. `weightBits` is the bit pattern of a float. A null vector is at its end, and it
-// gives zeros as an empty one does.
+// kIxEndOfVector. `weightBits` is the bit pattern of a float. A vector without hits, or none, is
+// always at its end, even for ixVectorCurrentHit, and gives zeros: record 0 is no record. So a loop
+// that reads hits while the status is kIxOk reads every hit and nothing else.
 void ixVectorCurrentHit(QueryVectorBaseT* vector, uint32_t* record, uint32_t* position,
                         uint32_t* fourth, uint32_t* weightBits, int32_t* status);
 void ixVectorNextHit(QueryVectorBaseT* vector, uint32_t* record, uint32_t* position,
@@ -361,7 +377,7 @@ void ixVectorPreviousHit(QueryVectorBaseT* vector, uint32_t* record, uint32_t* p
                          uint32_t* fourth, uint32_t* weightBits, int32_t* status);
 void ixVectorPreviousRecord(QueryVectorBaseT* vector, uint32_t* record, uint32_t* position,
                             uint32_t* fourth, uint32_t* weightBits, int32_t* status);
-// *count is the larger of *records and *hits. A null vector gives zeros.
+// *count is the larger of *records and *hits. A null vector gives zeros. It needs no session.
 void ixNumHits(QueryVectorBaseT* vector, uint32_t* count, uint32_t* records, uint32_t* hits,
                int32_t* status);
 
@@ -372,7 +388,10 @@ QueryVectorBaseT* ixVectorNot(QueryVectorBaseT* a, QueryVectorBaseT* b, int32_t*
 
 // Deleted records
 
+// Answers for any number, with kIxOk: one that was never deleted, such as 0, is not deleted.
 BooleanT ixIsRecordDeleted(IndexManagerT* manager, uint32_t record, int32_t* status);
+// These give kIxReadOnly on an index opened read-only, and change nothing. Deleting record 0 gives
+// kIxBadParameter; a record past the last may be deleted.
 void ixDeleteRecordNum(IndexManagerT* manager, uint32_t record, int32_t* status);
 void ixUnDeleteRecordNum(IndexManagerT* manager, uint32_t record, int32_t* status);
 void ixDeleteRecordNums(IndexManagerT* manager, const uint32_t* records, uint32_t count,
@@ -394,7 +413,8 @@ uint32_t ixGetNumberOfUnoptimizedInsertions(IndexManagerT* manager);
 // True when there is something to gain.
 BooleanT ixIndexNeedsLittleOptimization(IndexManagerT* manager, int32_t* status);
 BooleanT ixIndexNeedsBigOptimization(IndexManagerT* manager, int32_t* status);
-// Merges the partitions that the engine chooses.
+// Merges the partitions that the engine chooses. This and ixOptimizeIndex give kIxNothingLeft when
+// every record of the merged partitions is deleted.
 void ixPerformOptimization(IndexManagerT* manager, BooleanT big, int32_t* status);
 // Merges the last `count` partitions.
 void ixOptimizeIndex(IndexManagerT* manager, uint32_t count, int32_t* status);
@@ -477,8 +497,9 @@ uint32_t ixRobotsTxtLength(const RobotsT* parser);
 
 // Process-wide settings
 
-// Sets what is put before the name of each temporary file: a folder with its final separator.
-// Accepts null, for nothing.
+// Sets what is put before the name of each temporary file: a folder with its final separator, cut
+// to kIxTemporaryLocationBufferSize - 1 characters. Accepts null, for nothing. It may be set while
+// other threads work: a temporary file keeps the name that it was given.
 void ixSetLocationForTemporaryFiles(const char* directory);
 // Copies it to `out`, which has kIxTemporaryLocationBufferSize characters, and returns `out`.
 char* ixGetLocationForTemporaryFiles(char* out);
@@ -488,14 +509,17 @@ void ixForceCloseOfAllFiles(int32_t* status);
 // Makes the two calls above forget the files that are open now.
 void ixResetOpenFileTables(int32_t which, int32_t* status);
 
-// The most dictionary keys that one wildcard term may test; 1,000,000 at first.
+// The most dictionary keys that one wildcard term may test; 1,000,000 at first. It may be set while
+// other threads search: a term takes the limit that holds when it is looked up.
 void ixSetMaximumWildcardTestLimit(uint32_t limit);
 void ixGetMaximumWildcardTestLimit(uint32_t* limit);
 
 // Messages and build information
 
 // Returns the English message of a status code, which is never freed. It is also copied to
-// `buffer`, cut to fit, unless that is null.
+// `buffer`, cut to fit, unless that is null. A code without a text of its own, such as 12345 or
+// kIxTermTooLong, gets "No Error.  Everything is working O.K. as far as is known.", so success is
+// told by the code and never by its message.
 const char* ixGetStatusMessage(const int32_t* code, char* buffer, uint32_t size);
 // Gives "Mmm dd yyyy" and "hh:mm:ss", in kIxDateBufferSize and kIxTimeBufferSize characters.
 void ixGetLibraryCompileDateAndTime(char* date, char* time);

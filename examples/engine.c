@@ -58,6 +58,8 @@ static void PrintMatches(IndexManagerT* index, const char* words) {
   free(query);
   Check(status);
 
+  // A query that finds nothing gives null, which is at its end at once, so every record read here
+  // is one of the sayings.
   uint32_t record, position, unused;
   for (ixVectorCurrentHit(hits, &record, &position, &unused, &unused, &status); status == kIxOk;
        ixVectorNextRecord(hits, &record, &position, &unused, &unused, &status)) {

@@ -9,21 +9,21 @@ BooleanT ixIsRecordDeleted(IndexManagerT* manager, uint32_t record, int32_t* sta
 }
 
 void ixDeleteRecordNum(IndexManagerT* manager, uint32_t record, int32_t* status) {
-  Guard(status, [&] { manager->DeletedRecords().DeleteRecordNum(record); });
+  Guard(status, [&] { manager->DeletedRecordsToChange().DeleteRecordNum(record); });
 }
 
 void ixUnDeleteRecordNum(IndexManagerT* manager, uint32_t record, int32_t* status) {
-  Guard(status, [&] { manager->DeletedRecords().UnDeleteRecordNum(record); });
+  Guard(status, [&] { manager->DeletedRecordsToChange().UnDeleteRecordNum(record); });
 }
 
 void ixDeleteRecordNums(IndexManagerT* manager, const uint32_t* records, uint32_t count,
                         int32_t* status) {
-  Guard(status, [&] { manager->DeletedRecords().DeleteRecordNums({records, count}); });
+  Guard(status, [&] { manager->DeletedRecordsToChange().DeleteRecordNums({records, count}); });
 }
 
 void ixUnDeleteRecordNums(IndexManagerT* manager, const uint32_t* records, uint32_t count,
                           int32_t* status) {
-  Guard(status, [&] { manager->DeletedRecords().UnDeleteRecordNums({records, count}); });
+  Guard(status, [&] { manager->DeletedRecordsToChange().UnDeleteRecordNums({records, count}); });
 }
 
 uint32_t ixGetNumberOfRecordsDeleted(IndexManagerT* manager, int32_t* status) {

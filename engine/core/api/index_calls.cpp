@@ -82,7 +82,10 @@ void ixEndRetrievalSession(IndexManagerT* manager, int32_t* status) {
 }
 
 void ixNumberOfRecordsInIndex(IndexManagerT* manager, uint32_t* count, int32_t* status) {
-  *count = Guard(status, [&] { return manager->RecordCount(); });
+  *count = Guard(status, [&] {
+    manager->RequireRetrievalSession();
+    return manager->RecordCount();
+  });
 }
 
 void ixHighestRecordNumberInIndex(IndexManagerT* manager, uint32_t* record, int32_t* status) {

@@ -14,15 +14,20 @@ using Vector = zephrel::UncompressedQueryVectorT;
 
 namespace {
 
-// The frame of the calls that give a hit. `move` answers false at the end of the vector, where an
-// empty vector always is, so that a walk to the end ends.
+// The frame of the calls that give a hit. `move` answers false at the end of the vector. A vector
+// without hits, like none, is always at its end, even for the call that does not move: its zeros
+// are no hit, for records are numbered from 1.
 template <typename Move>
 void GiveHit(QueryVectorBaseT* handle, uint32_t* record, uint32_t* position, uint32_t* fourth,
              uint32_t* weightBits, int32_t* status, Move move) {
   const zephrel::HitRecT* const hit = Guard(status, [&]() -> const zephrel::HitRecT* {
     Vector* const vector = FromHandle(handle);
-    if (vector == nullptr || !move(*vector)) *status = kIxEndOfVector;
-    return HasHits(vector) ? &vector->Hit() : nullptr;
+    if (!HasHits(vector)) {
+      *status = kIxEndOfVector;
+      return nullptr;
+    }
+    if (!move(*vector)) *status = kIxEndOfVector;
+    return &vector->Hit();
   });
   const zephrel::HitRecT given = hit != nullptr ? *hit : zephrel::HitRecT{.weight = 0, .count = 0};
   *record = given.record;

@@ -16,6 +16,7 @@ bool IsSymbolicLink(const std::string& path) {
 }  // namespace
 
 void IndexManagerT::Create(const IndexCreationParametersT& params) const {
+  Require(IsListMode(params.options.indexType), kIxBadParameter);
   MainFile::Create(params.path, format_, params.options, resetTime_);
 }
 
@@ -89,8 +90,14 @@ void IndexManagerT::RequireRetrievalSession() const {
   Require(index_ && index_->retrieving, kIxNotReadyForSearching);
 }
 
-ZephrelRecordDeleterT& IndexManagerT::DeletedRecords() {
+const ZephrelRecordDeleterT& IndexManagerT::DeletedRecords() const {
   RequireRetrievalSession();
+  return index_->deleted;
+}
+
+ZephrelRecordDeleterT& IndexManagerT::DeletedRecordsToChange() {
+  RequireRetrievalSession();
+  index_->mainFile.RequireWritable();
   return index_->deleted;
 }
 

@@ -23,7 +23,7 @@ class IndexManagerT {
 
   bool HasSignature() const { return signature_ == kHandleSignature; }
 
-  // Writes an empty index and leaves it closed.
+  // Writes an empty index and leaves it closed. An unknown index type throws kIxBadParameter.
   void Create(const IndexCreationParametersT& params) const;
 
   // Closes the index that is open. One that cannot be written is opened read-only, even when it
@@ -49,9 +49,11 @@ class IndexManagerT {
   OpenIndex& Index();
   OptimizationControl& Optimization();
 
-  // Without a retrieval session both throw kIxNotReadyForSearching.
+  // Without a retrieval session these throw kIxNotReadyForSearching. Changes to the deleted records
+  // are kept only by an index that can be written; on any other they throw kIxReadOnly.
   void RequireRetrievalSession() const;
-  ZephrelRecordDeleterT& DeletedRecords();
+  const ZephrelRecordDeleterT& DeletedRecords() const;
+  ZephrelRecordDeleterT& DeletedRecordsToChange();
   // This needs a loaded partition as well.
   Retrieval Retrieve() const;
 

@@ -30,7 +30,9 @@ ResultPtr Retrieval::ProcessQuery(std::string_view text) const {
     if (!result) result = std::make_unique<UncompressedQueryVectorT>();
     AppendLiveHits(*result, *hits, partition->RecordBase());
   }
-  if (result) result->Rewind();
+  // Every hit of a partition may have been in deleted records.
+  if (!HasHits(result.get())) return nullptr;
+  result->Rewind();
   return result;
 }
 
@@ -52,10 +54,14 @@ ResultPtr Retrieval::ProcessRankedQuery(const char* rankedText, const char* bool
   RankedManagerT ranker(partitions_, deleted_, rankedText, restriction.get(), options_.Relevance(),
                         limit);
   ranker.SetNormalize(normalize);
-  return ranker.ParseQuery();
+  ResultPtr ranked = ranker.ParseQuery();
+  // A caller tells that nothing was found by the null result alone.
+  return HasHits(ranked.get()) ? std::move(ranked) : nullptr;
 }
 
 uint32_t Retrieval::PartitionOf(uint32_t record) const {
+  const auto& last = partitions_.back();
+  Require(record != 0 && record - 1 < last->RecordBase() + last->RecordCount(), kIxBadParameter);
   const auto holder =
       std::partition_point(partitions_.begin(), partitions_.end() - 1, [&](const auto& partition) {
         return partition->RecordBase() + partition->RecordCount() < record;

@@ -23,11 +23,12 @@ class Retrieval {
 
   // Null when no partition has a hit.
   ResultPtr ProcessQuery(std::string_view text) const;
-  // Either text may be null.
+  // Either text may be null. Null when nothing is found, ranked or not.
   ResultPtr ProcessRankedQuery(const char* rankedText, const char* booleanText, uint32_t limit,
                                bool normalize) const;
 
-  // These return the number of bytes delivered, which is 0 for a record that the index lacks.
+  // These return the number of bytes delivered. A record number that is not one of the loaded
+  // records throws kIxBadParameter.
   uint32_t GetRecordInfo(std::span<uint8_t> buffer, uint32_t record,
                          ZephrelDataCursorT& cursor) const;
   uint32_t GetMoreRecordInfo(std::span<uint8_t> buffer, ZephrelDataCursorT& cursor) const;
@@ -43,7 +44,7 @@ class Retrieval {
  private:
   void AppendLiveHits(UncompressedQueryVectorT& result, QueryVectorBaseT& hits,
                       uint32_t base) const;
-  // The last partition for a record beyond it.
+  // Throws kIxBadParameter for a record that no partition holds.
   uint32_t PartitionOf(uint32_t record) const;
 
   PartitionReaders partitions_;

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "engine/core/api/handles.h"
+#include "tests/engine/support/file_faults.h"
 #include "tests/engine/support/test_index.h"
 
 namespace zephrel {
@@ -149,16 +152,43 @@ TEST_F(MainFileTest, DamageIsReportedByOpeningOrLoading) {
   }
 }
 
-TEST_F(MainFileTest, ReadOnlyIndexIsNeverWrittenEvenAfterReloading) {
-  index_.Add({"a"});
+// Whether it was asked for, or the file could not be opened for writing, a read-only index refuses
+// every change that it could not keep, and says what it holds.
+TEST_F(MainFileTest, ReadOnlyIndexRefusesChangesAndIsNeverWritten) {
+  index_.Add({"a", "b", "c"});
+  index_.Delete({2});
+  index_.Reopen();
+  ::IndexManagerT* const manager = index_.Manager();
+  Call(ixCloseIndex, manager);
   const Bytes before = ReadFile(index_.Path());
-  Call(ixOpenIndexReadOnly, index_.Manager(), index_.Path().c_str());
-  Call(ixReloadIndex, index_.Manager());
-  EXPECT_EQ(StatusOf(ixStartIndexingSession, index_.Manager()), kIxReadOnly);
-  Call(ixStartRetrievalSession, index_.Manager());
-  index_.Delete({1});
-  Call(ixCloseIndex, index_.Manager());
-  EXPECT_EQ(ReadFile(index_.Path()), before);
+  const std::function<void()> opens[] = {
+      [&] {
+        Call(ixOpenIndexReadOnly, manager, index_.Path().c_str());
+        Call(ixReloadIndex, manager);
+      },
+      [&] {
+        bool refused = false;
+        const FileFaults faults(
+            [&](std::string_view call) { return call == "open" && !std::exchange(refused, true); });
+        Call(ixOpenIndex, manager, index_.Path().c_str());
+        ASSERT_TRUE(refused);
+      },
+  };
+  const uint32_t records[] = {1, 2};
+  for (const auto& open : opens) {
+    open();
+    EXPECT_EQ(StatusOf(ixStartIndexingSession, manager), kIxReadOnly);
+    Call(ixStartRetrievalSession, manager);
+    EXPECT_EQ(StatusOf(ixDeleteRecordNum, manager, 1), kIxReadOnly);
+    EXPECT_EQ(StatusOf(ixUnDeleteRecordNum, manager, 2), kIxReadOnly);
+    EXPECT_EQ(StatusOf(ixDeleteRecordNums, manager, records, 2), kIxReadOnly);
+    EXPECT_EQ(StatusOf(ixUnDeleteRecordNums, manager, records, 2), kIxReadOnly);
+    EXPECT_EQ(Call(ixGetNumberOfRecordsDeleted, manager), 1);
+    EXPECT_FALSE(Call(ixIsRecordDeleted, manager, 1));
+    EXPECT_TRUE(Call(ixIsRecordDeleted, manager, 2));
+    Call(ixCloseIndex, manager);
+    EXPECT_EQ(ReadFile(index_.Path()), before);
+  }
 }
 
 TEST_F(MainFileTest, AnIndexOpenedWithoutFollowingLinksIsReadOnlyAndStaysUnlinked) {
@@ -181,11 +211,26 @@ TEST_F(MainFileTest, AnIndexOpenedWithoutFollowingLinksIsReadOnlyAndStaysUnlinke
 
 TEST_F(MainFileTest, CallsOutOfTurnGiveTheirStatus) {
   ::IndexManagerT* manager = index_.Manager();
+  uint32_t count = 0;
+  Call(ixNumberOfRecordsInIndex, manager, &count);
+  EXPECT_EQ(count, 0);
   Call(ixEndRetrievalSession, manager);
   EXPECT_EQ(StatusOf(ixDeleteRecordNum, manager, 1), kIxNotReadyForSearching);
+  for (const auto call : {ixNumberOfRecordsInIndex, ixHighestRecordNumberInIndex}) {
+    count = 9;
+    EXPECT_EQ(StatusOf(call, manager, &count), kIxNotReadyForSearching);
+    EXPECT_EQ(count, 0);
+  }
   EXPECT_EQ(StatusOf(ixOpenIndex, manager, folder_.Path("missing").c_str()), kIxFileNotFound);
   EXPECT_EQ(StatusOf(ixStartIndexingSession, manager), kIxIndexNotLoaded);
   EXPECT_EQ(StatusOf(ixCreateIndex, manager, folder_.Path("no/folder").c_str(), 1), kIxCannotOpen);
+  for (const uint32_t type : {0, 4}) {
+    EXPECT_EQ(StatusOf(ixCreateIndex, manager, folder_.Path("untyped").c_str(), type),
+              kIxBadParameter);
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path("untyped")));
+  }
+  Call(ixCloseIndex, manager);
+  EXPECT_EQ(StatusOf(ixNumberOfRecordsInIndex, manager, &count), kIxNotReadyForSearching);
 
   alignas(::IndexManagerT) uint8_t stranger[sizeof(::IndexManagerT)] = {};
   EXPECT_EQ(StatusOf(ixDeleteIndexManager, reinterpret_cast<::IndexManagerT*>(stranger)),

@@ -90,6 +90,44 @@ TEST(RetrievalTest, DictionaryWalkNeedsLoadedPartitions) {
   expectNotReady();
 }
 
+// The loop of a caller who reads hits until the status is no longer kIxOk.
+uint32_t RecordsWalked(::QueryVectorBaseT* hits) {
+  uint32_t walked = 0;
+  uint32_t record = 0, unused = 0;
+  int32_t status = kIxOk;
+  for (ixVectorCurrentHit(hits, &record, &unused, &unused, &unused, &status); status == kIxOk;
+       ixVectorNextRecord(hits, &record, &unused, &unused, &unused, &status)) {
+    EXPECT_NE(record, 0);
+    ++walked;
+  }
+  Call(ixDeleteResultVector, hits);
+  return walked;
+}
+
+TEST(RetrievalTest, NothingFoundIsNullRankedOrNot) {
+  SampleIndex index(kIxWordIndex, kIxParamRelevanceMode2);
+  index.Add({"a b", "a"}).Add({"b c", "c a"});
+  index.Delete({3, 4});
+  const struct {
+    const char* ranked;
+    const char* boolean;
+  } kQueries[] = {
+      {"missing", nullptr}, {"c", nullptr},   {nullptr, "missing"}, {nullptr, "c"},
+      {"a", "missing"},     {"missing", "a"}, {"a", "c"},
+  };
+  for (const auto& [ranked, boolean] : kQueries) {
+    const std::string rankedText = ranked ? ShortForm(ranked) : "";
+    const std::string booleanText = boolean ? ShortForm(boolean) : "";
+    ::QueryVectorBaseT* const hits =
+        Call(ixProcessQuery, index.Manager(), ranked ? rankedText.c_str() : nullptr,
+             boolean ? booleanText.c_str() : nullptr);
+    EXPECT_EQ(hits, nullptr) << (ranked ? ranked : "-") << " " << (boolean ? boolean : "-");
+    EXPECT_EQ(RecordsWalked(hits), 0);
+  }
+  EXPECT_EQ(RecordsWalked(Call(ixProcessQuery, index.Manager(), ShortForm("a").c_str(), nullptr)),
+            2);
+}
+
 TEST(RetrievalTest, RecordDataComeInChunks) {
   SampleIndex index(kIxWordIndex, kIxParamVariableRecordData);
   index.Add({"one", "two"}).Add({"three four"});
@@ -102,9 +140,14 @@ TEST(RetrievalTest, RecordDataComeInChunks) {
     EXPECT_EQ(cursor.end, chunk.size() < sizeof buffer);
     Call(ixRetrieveMoreRecordData, index.Manager(), buffer, sizeof buffer, &length, &cursor);
   }
-  for (const uint32_t record : {0, 2, 4}) {
-    Call(ixRetrieveRecordData, index.Manager(), buffer, sizeof buffer, &length, record, &cursor);
-    EXPECT_EQ(AsText({buffer, length}), record == 2 ? "two" : "");
+  Call(ixRetrieveRecordData, index.Manager(), buffer, sizeof buffer, &length, 2, &cursor);
+  EXPECT_EQ(AsText({buffer, length}), "two");
+  for (const uint32_t record : {0U, 4U, 0xFFFFFFFFU}) {
+    length = 7;
+    EXPECT_EQ(StatusOf(ixRetrieveRecordData, index.Manager(), buffer, sizeof buffer, &length,
+                       record, &cursor),
+              kIxBadParameter);
+    EXPECT_EQ(length, 0);
   }
   int32_t status = kIxOk;
   ixRetrieveRecordID(index.Manager(), buffer, sizeof buffer, &length, nullptr, 1, &status);
@@ -120,6 +163,11 @@ TEST(RetrievalTest, IdentifierLeadsToItsLatestLiveRecord) {
   Call(ixRetrieveRecordID, index.Manager(), id, sizeof id, &length, hex, 4);
   EXPECT_EQ(AsText({id, length}), "x\xAB");
   EXPECT_STREQ(hex, "0x78ab");
+  for (const uint32_t beyond : {0, 6}) {
+    EXPECT_EQ(
+        StatusOf(ixRetrieveRecordID, index.Manager(), id, uint8_t{sizeof id}, &length, hex, beyond),
+        kIxBadParameter);
+  }
 
   uint32_t record = 0;
   for (const uint32_t latest : {4, 2, 1, 0}) {

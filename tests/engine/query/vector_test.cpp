@@ -83,13 +83,10 @@ TEST(VectorTest, NullAndEmptyVectorsGiveZerosAndEveryMoveEndsThere) {
   Handle empty = MakeVector({});
   Handle disjoint = Call(ixVectorAnd, one, other);
   ASSERT_NE(disjoint, nullptr);
-  EXPECT_EQ(Move(ixVectorCurrentHit, nullptr), Gives(kIxEndOfVector, kZeros));
-  EXPECT_EQ(Move(ixVectorCurrentHit, empty), Gives(kIxOk, kZeros));
-  EXPECT_EQ(Move(ixVectorCurrentHit, disjoint), Gives(kIxOk, kZeros));
   for (const Handle vector : {Handle{}, empty, disjoint}) {
     // A walk to the end must end at once, and a bounded one fails where it would not.
-    for (const HitCall call :
-         {ixVectorNextHit, ixVectorNextRecord, ixVectorPreviousHit, ixVectorPreviousRecord}) {
+    for (const HitCall call : {ixVectorCurrentHit, ixVectorNextHit, ixVectorNextRecord,
+                               ixVectorPreviousHit, ixVectorPreviousRecord}) {
       int moves = 0;
       std::pair<int32_t, TestHit> last;
       while ((last = Move(call, vector)).first == kIxOk && ++moves < kMoveLimit) {
