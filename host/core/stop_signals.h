@@ -1,5 +1,6 @@
 // The signals that ask a process to end. The host's loops check for one and end in good order, then
-// the process ends by the same signal, so that its parent sees why.
+// the process ends by the same signal, so that its parent sees why. Where the host does not end in
+// a few seconds, stuck where nobody checks, the signal ends it there.
 
 #pragma once
 

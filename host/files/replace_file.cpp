@@ -16,41 +16,47 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Asked of a file by its name in the folder of the one replaced.
+using NameCheck = std::function<void(const fs::path& name)>;
+
 void Check(int result) {
   if (result != 0) RaiseFileError(errno);
 }
 
-// The new contents. Where the file system allows, they have no name until they are complete, so
-// that not even a killed process leaves half a file behind.
+// The new contents, in an open folder. Where the file system allows, they have no name until they
+// are complete, so that not even a killed process leaves half a file behind.
 class Draft {
  public:
-  explicit Draft(const fs::path& folder)
-      : name_(folder / (".plenavo-" + std::to_string(getpid()) + ".new")),
-        file_(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kMode)) {
+  explicit Draft(int folder)
+      : folder_(folder),
+        name_(".plenavo-" + std::to_string(getpid()) + ".new"),
+        file_(openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, kMode)) {
     // Only one draft at a time has this process's name, so what has it already was left behind by a
     // killed process that had the same number.
-    unlink(name_.c_str());
+    unlinkat(folder_, name_.c_str(), 0);
     if (file_) return;
-    file_ = Descriptor(open(name_.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, kMode));
+    file_ =
+        Descriptor(openat(folder_, name_.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, kMode));
     if (!file_) RaiseFileError(errno);
     isNamed_ = true;
   }
   ~Draft() {
-    if (isNamed_) unlink(name_.c_str());
+    if (isNamed_) unlinkat(folder_, name_.c_str(), 0);
   }
 
   int File() const { return file_.Get(); }
 
-  void Become(const fs::path& target, const OldFileCheck& check) {
+  // Whatever has the name `target` in the folder is replaced, never written through.
+  void Become(const fs::path& target, const NameCheck& check) {
     Check(fsync(File()));
     if (!isNamed_) {
       const std::string self = "/proc/self/fd/" + std::to_string(File());
-      Check(linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name_.c_str(), AT_SYMLINK_FOLLOW));
+      Check(linkat(AT_FDCWD, self.c_str(), folder_, name_.c_str(), AT_SYMLINK_FOLLOW));
       isNamed_ = true;
     }
     if (check) check(target);
     if (!check || !Exchange(target)) {
-      Check(rename(name_.c_str(), target.c_str()));
+      Check(renameat(folder_, name_.c_str(), folder_, target.c_str()));
       isNamed_ = false;
       return;
     }
@@ -69,9 +75,10 @@ class Draft {
   // Swaps the draft and the target at once, so that nothing can come between a last look at the
   // old file and its replacement. False where the file system cannot, or the target is gone.
   bool Exchange(const fs::path& target) const {
-    return renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+    return renameat2(folder_, name_.c_str(), folder_, target.c_str(), RENAME_EXCHANGE) == 0;
   }
 
+  int folder_;
   fs::path name_;
   Descriptor file_;
   bool isNamed_ = false;
@@ -94,10 +101,22 @@ void ReplaceFile(const fs::path& path, const std::function<void(int file)>& writ
   std::error_code error;
   const fs::path target = fs::weakly_canonical(path, error);
   if (error) RaiseFileError(error.value());
-  Draft draft(target.parent_path());
+  const fs::path place = target.parent_path();
+  const Descriptor folder(open(place.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder) RaiseFileError(errno);
+  Draft draft(folder.Get());
   write(draft.File());
   InheritAccess(draft.File(), target);
-  draft.Become(target, check);
+  NameCheck checkByName;
+  if (check) checkByName = [&](const fs::path& name) { check(place / name); };
+  draft.Become(target.filename(), checkByName);
+}
+
+void ReplacePrivateFile(int folder, const fs::path& name,
+                        const std::function<void(int file)>& write) {
+  Draft draft(folder);
+  write(draft.File());
+  draft.Become(name, {});
 }
 
 void WriteAll(int file, std::string_view bytes) {

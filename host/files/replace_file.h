@@ -19,6 +19,12 @@ using OldFileCheck = std::function<void(const std::filesystem::path& old)>;
 void ReplaceFile(const std::filesystem::path& path, const std::function<void(int file)>& write,
                  const OldFileCheck& check = {});
 
+// Gives the item `name` of the open folder new contents, all or nothing, as ReplaceFile does, in a
+// file that the user alone may read and write. Whatever had the name is replaced, a symbolic link
+// included, and never written through.
+void ReplacePrivateFile(int folder, const std::filesystem::path& name,
+                        const std::function<void(int file)>& write);
+
 // Raises unless every byte was written.
 void WriteAll(int file, std::string_view bytes);
 

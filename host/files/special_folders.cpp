@@ -160,7 +160,7 @@ const fs::path& CacheFolder() {
 
 fs::path SpecialFolder(QVSpecialCategory category, QVSpecialFolder folder) {
   const bool isUsers = category == kCategoryUser;
-  if (folder == kFolderRoot && isUsers) CheckConfigFolder(true);
+  if (folder == kFolderRoot && isUsers) OpenConfigFolder(true);
   if (folder == kFolderRoot) return isUsers ? ConfigFolder() : ApplicationFolder();
   if (isUsers && folder == kFolderTemporary) return TemporaryFolder();
   if (isUsers && folder == kFolderCache) return CacheFolder();
@@ -190,11 +190,12 @@ fs::path ApplicationFolder() {
 
 fs::path ConfigFolder() { return UserBase("XDG_CONFIG_HOME", ".config") / kHostFolderName; }
 
-bool CheckConfigFolder(bool create) {
+Descriptor OpenConfigFolder(bool create) {
   const fs::path base = UserBase("XDG_CONFIG_HOME", ".config");
   std::string exposure;
-  if (OpenPrivateFolder(base, kHostFolderName, create, &exposure)) return true;
-  if (errno == ENOENT && !create) return false;
+  Descriptor folder = OpenPrivateFolder(base, kHostFolderName, create, &exposure);
+  if (folder) return folder;
+  if (errno == ENOENT && !create) return Descriptor();
   if (!exposure.empty()) Raise(FileError(EPERM), "not used, since " + exposure);
   RaiseFileError(errno);
 }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "host/files/descriptor.h"
+
 namespace plenavo {
 
 // The folder above the one that holds the program.
@@ -12,10 +14,10 @@ std::filesystem::path ApplicationFolder();
 // $XDG_CONFIG_HOME/plenavo.
 std::filesystem::path ConfigFolder();
 
-// Whether the configuration folder is there, after making it when missing and `create`. Raises when
-// it cannot be made, and when it is not the user's alone: it is a link, or another user owns it or
-// may write it.
-bool CheckConfigFolder(bool create);
+// The configuration folder, open, after making it when missing and `create`; none when it is
+// missing. Raises when it cannot be made, and when it is not the user's alone: it is a link, or
+// another user owns it or may write it.
+Descriptor OpenConfigFolder(bool create);
 
 // Private to the process, and locked while it lives. Making it removes the folders that killed
 // processes of this user left beside it. Raises when it cannot be made.

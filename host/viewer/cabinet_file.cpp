@@ -8,6 +8,7 @@
 
 #include "host/core/atoms.h"
 #include "host/core/encodings.h"
+#include "host/core/errors.h"
 
 namespace plenavo {
 namespace {
@@ -106,12 +107,15 @@ void ReadGroup(GKeyFile* file, const std::string& group, HXCabRec& cabinet) {
 
 }  // namespace
 
-HXCabRec ReadCabinetFile(const std::filesystem::path& path) {
+HXCabRec ParseCabinetFile(std::string_view text) {
   const KeyFile file(g_key_file_new());
-  HXCabRec cabinet;
-  if (g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr)) {
-    ReadGroup(file.get(), kRootGroup, cabinet);
+  GError* error = nullptr;
+  if (!g_key_file_load_from_data(file.get(), text.data(), text.size(), G_KEY_FILE_NONE, &error)) {
+    const Owned<GError, g_error_free> owned(error);
+    Raise(kErrorBadDocument, std::string("not a key file: ") + owned->message);
   }
+  HXCabRec cabinet;
+  ReadGroup(file.get(), kRootGroup, cabinet);
   return cabinet;
 }
 

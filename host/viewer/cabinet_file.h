@@ -8,15 +8,15 @@
 
 #pragma once
 
-#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "host/viewer/cabinet.h"
 
 namespace plenavo {
 
-// Leaves out what it cannot make sense of. A missing file holds an empty cabinet.
-HXCabRec ReadCabinetFile(const std::filesystem::path& path);
+// Leaves out the values that it cannot make sense of, and raises for a text that is no key file.
+HXCabRec ParseCabinetFile(std::string_view text);
 
 std::string FormatCabinetFile(const HXCabRec& cabinet);
 

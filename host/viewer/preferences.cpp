@@ -9,6 +9,7 @@
 #include "host/core/memory.h"
 #include "host/core/problems.h"
 #include "host/core/tables.h"
+#include "host/files/read_file.h"
 #include "host/files/replace_file.h"
 #include "host/files/special_folders.h"
 #include "host/viewer/cabinet_file.h"
@@ -19,31 +20,42 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kStoreName[] = "preferences";
+// Far more than preferences take: a full list of indexes takes some tens of kilobytes.
+constexpr size_t kLargestStore = size_t{1} << 20;
 
 struct Store {
   std::optional<HXCabRec> sections;
   std::set<std::pair<std::string, std::string>> unsaved;  // Section and key.
-  bool isRefused = false;  // The folder cannot serve, and the user has heard why.
+  bool isRefused = false;  // What is stored cannot serve, and the user has heard why.
 };
 
-// Empty when there is no folder to read from and none is made. Settings in a folder that another
-// user controls are not the user's: the defaults serve instead, nothing is kept, and the user hears
-// of it once.
-fs::path StorePath(bool create) {
-  bool isThere = false;
-  if (const auto error = Try([&] { isThere = CheckConfigFolder(create); })) {
-    if (!std::exchange(Lasting<Store>().isRefused, true)) {
-      ReportProblem(
-          ConfigFolder().string(),
-          std::string(error->what()) + "; the preferences are the defaults, kept nowhere");
-    }
+// Settings in a folder that another user controls are not the user's, and a file that cannot be
+// read may hold what the user would lose by its replacement: the defaults serve instead, nothing
+// is kept, and the user hears of it once.
+void Refuse(const fs::path& subject, const std::string& why) {
+  if (!std::exchange(Lasting<Store>().isRefused, true)) {
+    ReportProblem(subject.string(), why + "; the preferences are the defaults, kept nowhere");
   }
-  return isThere ? ConfigFolder() / kStoreName : fs::path();
 }
 
-HXCabRec ReadStore() {
-  const fs::path path = StorePath(false);
-  return path.empty() ? HXCabRec() : ReadCabinetFile(path);
+// None when there is no folder to read from and none is made, or when it is refused.
+Descriptor StoreFolder(bool create) {
+  Descriptor folder;
+  if (const auto error = Try([&] { folder = OpenConfigFolder(create); })) {
+    Refuse(ConfigFolder(), error->what());
+  }
+  return folder;
+}
+
+HXCabRec ReadStore(const Descriptor& folder) {
+  HXCabRec sections;
+  if (!folder) return sections;
+  const auto error = Try([&] {
+    const std::optional<std::string> text = ReadWholeFile(folder.Get(), kStoreName, kLargestStore);
+    if (text) sections = ParseCabinetFile(*text);
+  });
+  if (error) Refuse(ConfigFolder() / kStoreName, error->what());
+  return sections;
 }
 
 HXCabRec& SectionIn(HXCabRec& sections, const std::string& name) {
@@ -55,7 +67,7 @@ HXCabRec& SectionIn(HXCabRec& sections, const std::string& name) {
 
 HXCabRec& Section(const std::string& name) {
   std::optional<HXCabRec>& sections = Lasting<Store>().sections;
-  if (!sections) sections = ReadStore();
+  if (!sections) sections = ReadStore(StoreFolder(false));
   return SectionIn(*sections, name);
 }
 
@@ -77,16 +89,16 @@ void OverridePreference(const char* section, const char* key, CabValue value) {
 
 void SavePreferences() {
   const auto unsaved = std::exchange(Lasting<Store>().unsaved, {});
-  if (unsaved.empty()) return;
-  HXCabRec stored = ReadStore();
+  if (unsaved.empty() || Lasting<Store>().isRefused) return;
+  const Descriptor folder = StoreFolder(true);
+  HXCabRec stored = ReadStore(folder);
+  if (!folder || Lasting<Store>().isRefused) return;
   for (const auto& [section, key] : unsaved) {
     SectionIn(stored, section).entries.insert_or_assign(key, Section(section).entries.at(key));
   }
-  const fs::path path = StorePath(true);
-  if (path.empty()) return;
   const auto write = [&](int file) { WriteAll(file, FormatCabinetFile(stored)); };
-  if (const auto error = Try([&] { ReplaceFile(path, write); })) {
-    ReportProblem(path.string(), error->what());
+  if (const auto error = Try([&] { ReplacePrivateFile(folder.Get(), kStoreName, write); })) {
+    ReportProblem((ConfigFolder() / kStoreName).string(), error->what());
   }
 }
 

@@ -13,7 +13,8 @@ void SetPreference(const char* section, const char* key, CabValue value);
 void OverridePreference(const char* section, const char* key, CabValue value);
 
 // Stores what this process has set, and keeps what others have stored meanwhile. A failure is
-// reported as a problem.
+// reported as a problem. Nothing is stored once the stored preferences could not be read, since
+// that would lose them.
 void SavePreferences();
 
 void ProvidePreferenceCalls();

@@ -105,5 +105,26 @@ TEST_F(IndexesCommand, StillReportsTheHitsOfADocumentThatIsGone) {
   EXPECT_EQ(outcome.status, 2);
 }
 
+// They may hold the user's list, which a list of the one index added must not replace.
+TEST_F(IndexesCommand, LeavesPreferencesThatCannotBeReadAsTheyAre) {
+  MakeIndex(PathOf("other.pdx"), {TestPdf({"word c"}).Write(PathOf("c.pdf"))});
+  ASSERT_EQ(RunPlenavo({"indexes", "add", "lib/all.pdx"}).status, 0);
+  const fs::path stored = PathOf("config/plenavo/preferences");
+  const std::string before = ReadFile(stored);
+  fs::permissions(stored, fs::perms::none);
+
+  for (const Arguments& command :
+       {Arguments{"indexes"}, Arguments{"indexes", "add", "other.pdx"}}) {
+    const Outcome outcome = Process(Plenavo(command), DropPrivileges).Wait();
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_THAT(LinesOf(outcome.err),
+                ElementsAre(HasSubstr(stored.string() + ": Permission denied; ")));
+    EXPECT_EQ(outcome.status, 2);
+  }
+  fs::permissions(stored, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFile(stored), before);
+  EXPECT_THAT(Listing(), StartsWith("enabled\t" + PathOf("lib/all.pdx").string() + "\t"));
+}
+
 }  // namespace
 }  // namespace harness

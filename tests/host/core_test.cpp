@@ -1,4 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "host/api/dates.h"
 #include "host/api/notifications.h"
@@ -8,6 +14,7 @@
 #include "host/core/idle.h"
 #include "host/core/memory.h"
 #include "host/core/problems.h"
+#include "host/core/stop_signals.h"
 #include "host/core/text.h"
 #include "tests/harness/host_test.h"
 
@@ -85,6 +92,45 @@ TEST_F(HostCore, IdlingEndsWhenNothingIsAskedAnyMore) {
 
 TEST(Printable, DisarmsWhatATerminalWouldObey) {
   EXPECT_EQ(Printable("é\x1B[2J\n\xC2\x9B\xFF"), "é\uFFFD[2J \uFFFD\uFFFD");
+}
+
+// The process waits where nothing looks for the signal: in a read of a pipe that nobody writes.
+TEST(StopSignals, EndAProcessThatCannotNoticeThem) {
+  const struct {
+    std::vector<int> sent;
+    int endingSignal;
+  } kCases[] = {
+      {{SIGTERM}, SIGTERM},          // After a while.
+      {{SIGINT, SIGTERM}, SIGTERM},  // At once, by the second.
+  };
+  for (const auto& [sent, endingSignal] : kCases) {
+    SCOPED_TRACE(sent.size());
+    int never[2];
+    int ready[2];
+    ASSERT_EQ(pipe(never), 0);
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      CatchStopSignals();
+      char byte = 0;
+      std::ignore = write(ready[1], &byte, 1);
+      std::ignore = read(never[0], &byte, 1);
+      _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    for (const int signal : sent) kill(child, signal);
+
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) kill(child, SIGKILL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), endingSignal);
+    for (const int end : {never[0], never[1], ready[0], ready[1]}) close(end);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "host/api/cabinets.h"
 #include "host/core/atoms.h"
 #include "host/core/errors.h"
 #include "host/core/problems.h"
+#include "host/files/descriptor.h"
 #include "host/files/path.h"
 #include "host/files/replace_file.h"
 #include "host/files/special_folders.h"
@@ -18,8 +23,11 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using harness::ListTree;
 using harness::ReadFile;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Pair;
+using testing::StartsWith;
 using HostFiles = harness::HostTest;
 
 TEST_F(HostFiles, AListingIsSortedAndDoesNotLeadThroughLinksToFolders) {
@@ -174,14 +182,16 @@ TEST_F(HostFiles, PreferencesOfEveryTypeAreStoredBesideThoseOfOtherProcesses) {
   OverridePreference("Search", "ForThisRun", 1);
   const fs::path file =
       WriteFile("config/plenavo/preferences", "[/]\nOther=cabinet\n[/Other]\nKey=integer 3\n");
+  fs::permissions(file, fs::perms::all);
 
   host::SavePreferences("Search");
 
-  HXCabRec stored = ReadCabinetFile(file);
+  HXCabRec stored = ParseCabinetFile(ReadFile(file));
   HXCab section = host::GetCabCab(&stored, "Search");
   EXPECT_EQ(host::CountCabEntries(section), 1);
   EXPECT_TRUE(host::AreCabsEqual(host::GetCabCab(section, "Options"), &cabinet)) << ReadFile(file);
   EXPECT_EQ(host::GetCabInt32(host::GetCabCab(&stored, "Other"), "Key", 0), 3);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // Each spoils a folder so that another user could plant files in it, or read what it holds.
@@ -191,15 +201,21 @@ struct Spoiling {
   const char* said;  // Why the folder is not used, where {} names it.
 };
 
-class FolderOfOthers : public HostFiles, public testing::WithParamInterface<Spoiling> {
+// Hears the problems as lines, "SUBJECT: REASON".
+class HearingProblems : public HostFiles {
  protected:
-  FolderOfOthers() {
+  HearingProblems() {
     SetProblemListener([this](std::string_view subject, std::string_view reason) {
       problems_.push_back(std::string(subject) + ": " + std::string(reason));
     });
   }
-  ~FolderOfOthers() override { SetProblemListener(nullptr); }
+  ~HearingProblems() override { SetProblemListener(nullptr); }
 
+  std::vector<std::string> problems_;
+};
+
+class FolderOfOthers : public HearingProblems, public testing::WithParamInterface<Spoiling> {
+ protected:
   // Spoils the folders that are, or hold, the host's own cache and configuration folders.
   // The configuration folder is "it" in the message that names it.
   void ExpectPassedOver(const fs::path& cache, const fs::path& config) {
@@ -224,8 +240,6 @@ class FolderOfOthers : public HostFiles, public testing::WithParamInterface<Spoi
     EXPECT_THAT(problems_, ElementsAre(ours.string() + ": not used, since " + said +
                                        "; the preferences are the defaults, kept nowhere"));
   }
-
-  std::vector<std::string> problems_;
 };
 
 TEST_P(FolderOfOthers, IsPassedOverForTheCacheAndHoldsNoPreferences) {
@@ -270,6 +284,85 @@ const Spoiling kSpoilings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Spoilings, FolderOfOthers, testing::ValuesIn(kSpoilings),
                          [](const auto& spoiling) { return std::string(spoiling.param.how); });
+
+// Each puts something at the preferences' name that cannot serve as them, and that holds, or leads
+// to, what must stay as it is.
+struct SpoiledFile {
+  const char* how;
+  void (*spoil)(const fs::path& file, const fs::path& elsewhere);
+  const char* said;  // How the reason begins.
+};
+
+class SpoiledPreferences : public HearingProblems,
+                           public testing::WithParamInterface<SpoiledFile> {};
+
+// Nothing is written, since that would lose what the user stored, or write where another user may
+// read. Opening the name must not wait for the other end of a pipe.
+TEST_P(SpoiledPreferences, AreTheDefaultsAndStayAsTheyAre) {
+  const fs::path file = PathOf("config/plenavo/preferences");
+  const fs::path elsewhere = WriteFile("elsewhere/preferences", "[/Search]\nKey=integer 3\n");
+  fs::permissions(elsewhere, fs::perms::all);
+  fs::create_directories(file.parent_path());
+  GetParam().spoil(file, elsewhere);
+  const auto kind = fs::symlink_status(file).type();
+  const bool isRegular = kind == fs::file_type::regular;
+  const uintmax_t size = isRegular ? fs::file_size(file) : 0;
+
+  EXPECT_EQ(IntegerPreference("Search", "Key", 5), 5);
+  SetPreference("Search", "Key", 4);
+  SavePreferences();
+  SetPreference("Search", "Key", 6);
+  SavePreferences();
+
+  EXPECT_EQ(fs::symlink_status(file).type(), kind);
+  if (isRegular) {
+    EXPECT_EQ(fs::file_size(file), size);
+  }
+  EXPECT_EQ(ReadFile(elsewhere), "[/Search]\nKey=integer 3\n");
+  EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms::all);
+  EXPECT_THAT(problems_,
+              ElementsAre(AllOf(StartsWith(file.string() + ": " + GetParam().said),
+                                EndsWith("; the preferences are the defaults, kept nowhere"))));
+  EXPECT_THAT(ListTree(file.parent_path()), ElementsAre("preferences"));
+}
+
+const SpoiledFile kSpoiledFiles[] = {
+    {"ItIsALinkToAFileThatAnyoneMayWrite",
+     [](const fs::path& file, const fs::path& elsewhere) { fs::create_symlink(elsewhere, file); },
+     "a symbolic link, which is not followed"},
+    {"ItIsAPipe",
+     [](const fs::path& file, const fs::path&) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+     "not a regular file"},
+    {"ItIsAFolder", [](const fs::path& file, const fs::path&) { fs::create_directory(file); },
+     "Is a directory"},
+    {"ItIsFarLargerThanPreferencesCanBe",
+     [](const fs::path& file, const fs::path&) {
+       std::ofstream(file) << "[/Search]\nKey=integer 3\n";
+       fs::resize_file(file, uintmax_t{20} << 30);
+     },
+     "larger than 1 MiB, and not read"},
+    {"ItIsNoKeyFile",
+     [](const fs::path& file, const fs::path&) { std::ofstream(file) << "[/Search]\nKey\n"; },
+     "not a key file: "},
+};
+
+INSTANTIATE_TEST_SUITE_P(SpoiledFiles, SpoiledPreferences, testing::ValuesIn(kSpoiledFiles),
+                         [](const auto& spoiled) { return std::string(spoiled.param.how); });
+
+TEST_F(HostFiles, APrivateFileTakesTheNameOfALinkAndIsTheUsersAlone) {
+  const fs::path victim = WriteFile("docs/victim", "kept");
+  fs::permissions(victim, fs::perms::all);
+  fs::create_symlink(victim, PathOf("docs/link"));
+  const Descriptor folder(open(PathOf("docs").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+
+  ReplacePrivateFile(folder.Get(), "link", [](int draft) { WriteAll(draft, "new"); });
+
+  EXPECT_EQ(ReadFile(victim), "kept");
+  EXPECT_EQ(ReadFile(PathOf("docs/link")), "new");
+  EXPECT_EQ(fs::symlink_status(PathOf("docs/link")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_THAT(ListTree(PathOf("docs")), ElementsAre("link", "victim"));
+}
 
 TEST_F(HostFiles, AFileIsMadeAnewAndNeverWrittenThroughALinkAtItsName) {
   const fs::path victim = WriteFile("victim", "kept");
