@@ -72,13 +72,6 @@ void KeyWriter::IndexFoldedForms(WordView word, bool isFollowedByBlank, WordView
   if (filtered.hadPunctuation && folded != unfiltered) {
     IndexForm(folded, Form::kWidthFoldedUnfiltered, {prefixes.letter, prefixes.fieldTag});
   }
-  if (target_ != Target::kCachedIndex) return;
-
-  WordBuffer bareBuffer;
-  const WordView bare = WithoutBoundingMarks(
-      UCSStrDecompose(word, bareBuffer, {.diacritics = true}), isFollowedByBlank);
-  const std::array others = {WordView(), word, unfiltered, primary.text, folded, filtered.text};
-  if (std::ranges::find(others, bare) == others.end()) IndexForm(bare, Form::kUnfiltered, prefixes);
 }
 
 void KeyWriter::IndexMarkerKey(const KeyPrefixes& prefixes) {

@@ -93,6 +93,40 @@ class WordsQuery {
       std::vector<Word> subWords = SplitWordWithWordFinder(word, wordFinderVersion_);
       if (!subWords.empty()) split.push_back(std::move(subWords));
     }
+    std::vector<std::vector<std::vector<Word>>> spellings = {split};
+    for (size_t i = 0; i < split.size() && IsOpenAtStart(i, joining); ++i) {
+      AddSpellingsWithLeadSplitOff(spellings, i);
+    }
+    std::string phrases;
+    for (const auto& spelling : spellings)
+      AppendJoined(phrases, QuotedSplit(spelling, joining), " | ");
+    return spellings.size() > 1 ? "(" + phrases + ")" : phrases;
+  }
+
+  // Where the typed word may begin inside a page's word, and its marks, if any, not be its own.
+  bool IsOpenAtStart(size_t word, Joining joining) const {
+    return !Has(kOptionWholeWords | kOptionStemming) && (joining == Joining::kLoose || word == 0);
+  }
+
+  // A typed word that begins with marks stands inside a longer word as two of the page's: one
+  // that ends with the marks, and one that begins with the rest (".asy" of "annotation.asy").
+  // Each spelling gets a second one so split, up to a few.
+  static void AddSpellingsWithLeadSplitOff(std::vector<std::vector<std::vector<Word>>>& spellings,
+                                           size_t word) {
+    constexpr size_t kMostSpellings = 8;
+    const WordView lead = LeadingMarks(spellings.front()[word].front());
+    if (lead.empty() || spellings.size() * 2 > kMostSpellings) return;
+    const size_t count = spellings.size();
+    for (size_t i = 0; i < count; ++i) {
+      std::vector<std::vector<Word>> spelling = spellings[i];
+      std::vector<Word>& subWords = spelling[word];
+      subWords.front().erase(0, lead.size());
+      subWords.insert(subWords.begin(), Word(lead));
+      spellings.push_back(std::move(spelling));
+    }
+  }
+
+  std::string QuotedSplit(std::span<const std::vector<Word>> split, Joining joining) {
     std::string groups;
     for (const std::vector<Word>& subWords : split) {
       const bool isLoose = joining == Joining::kLoose;
@@ -106,8 +140,10 @@ class WordsQuery {
   std::string GroupsOf(std::span<const Word> subWords, Wildcards ends) {
     std::string groups;
     for (const Word& subWord : subWords) {
-      const bool isOpen = !Has(kOptionWholeWords | kOptionStemming) &&
-                          !host::IsWordByItself(Flipped(subWord.front()));
+      // A character that is a word by itself has nothing around it but marks.
+      const bool isOpen =
+          !Has(kOptionWholeWords | kOptionStemming) &&
+          (!host::IsWordByItself(Flipped(subWord.front())) || UCSWillQueryFilter(subWord));
       const Wildcards wildcards = {isOpen && ends.leading && &subWord == &subWords.front(),
                                    isOpen && ends.trailing && &subWord == &subWords.back()};
       WordGroup group(query_.options, where_, wildcards, stemmer_ ? &*stemmer_ : nullptr,
@@ -124,6 +160,17 @@ class WordsQuery {
 };
 
 }  // namespace
+
+bool KeysHoldTypedMarks(HXText words, uint32_t options, SearchMatchType matchType) {
+  // Whole words and stems are looked for without their marks, and a boolean query only in an index.
+  if (options & (kOptionWholeWords | kOptionStemming) || matchType == kMatchBoolean) return true;
+  return std::ranges::none_of(
+      CutIntoTerms(words, options, matchType), [](const _t_QueryTerm& term) {
+        return std::ranges::any_of(
+            SplitWordWithWordFinder(term.text, kNewestWordFinderVersion),
+            [](const Word& subWord) { return KeysMayLeaveOutMarks(Decomposed(subWord, {})); });
+      });
+}
 
 std::string CreateWordsQueryString(const _t_SrchQueryDataPriv& query, HXText words, uint32_t where,
                                    SearchMatchType matchType, const IndexDialect& dialect) {
