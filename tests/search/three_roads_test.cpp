@@ -155,7 +155,8 @@ TEST_F(ThreeRoadsTest, WordsWithPunctuation) {
 TEST_F(ThreeRoadsTest, TypedMarksInsideLongerWords) {
   const TestPdf pdf({"the example file annotation.asy here", "under /usr/share/doc and r/share",
                      "a sum f(x) of (x) terms", "every x alone", "run saxon-xsl or --xsl=y",
-                     "annotation asy", "the word (example) and example"});
+                     "annotation asy", "the word (example) and example",
+                     "a sentence ends here. Asy begins"});
   ExpectOneAnswer(pdf, {
                            {"a full stop before letters", {".asy"}, {":0"}},
                            {"a slash before letters", {"/share"}, {":1"}},

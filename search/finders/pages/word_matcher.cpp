@@ -93,7 +93,10 @@ void WordMatcher::MatchRun(const PageWords& words, size_t index, size_t run) {
   // The host splits the marks that begin a typed word off the rest of it where the two stand inside
   // a longer word: the page's word ends with them, and the next one begins with the rest.
   const WordView lead = terms_[runs_[run].begin].lead;
-  if (lead.empty() || !words.Text(index).ends_with(lead)) return;
+  if (lead.empty() || IsFollowedByBlank(words.Handle(index)) ||
+      !words.Text(index).ends_with(lead)) {
+    return;
+  }
   matches_.push_back({index, run});
   if (MatchTerms(words, index + 1, run, true)) {
     runs_[run].found = true;
