@@ -156,12 +156,13 @@ TEST_F(ThreeRoadsTest, TypedMarksInsideLongerWords) {
   const TestPdf pdf({"the example file annotation.asy here", "under /usr/share/doc and r/share",
                      "a sum f(x) of (x) terms", "every x alone", "run saxon-xsl or --xsl=y",
                      "annotation asy", "the word (example) and example",
-                     "a sentence ends here. Asy begins"});
+                     "a sentence ends here. Asy begins", "see /lib64/libc.so.6"});
   ExpectOneAnswer(pdf, {
                            {"a full stop before letters", {".asy"}, {":0"}},
                            {"a slash before letters", {"/share"}, {":1"}},
                            {"a dash before letters", {"-xsl"}, {":4"}},
                            {"two marks and more words", {"/usr/share/doc"}, {":1"}},
+                           {"inside one word and after it", {"/lib"}, {":8"}},
                            {"and at the end of a phrase", {"under /usr/share/doc and"}, {":1"}},
                            {"brackets as typed", {"(x)"}, {":2"}, true},
                            {"brackets of whole words", Whole("(x)"), {":2", ":3"}},

@@ -85,11 +85,11 @@ std::span<const WordMatch> WordMatcher::Match(const PageWords& words) {
   return matches_;
 }
 
+// The page's word may hold the run's first term whole and, as an index does, also end with its
+// leading marks: each match is a hit.
 void WordMatcher::MatchRun(const PageWords& words, size_t index, size_t run) {
-  if (MatchTerms(words, index, run, false)) {
-    runs_[run].found = true;
-    return;
-  }
+  const bool holdsFirst = MatchTerms(words, index, run, false);
+  if (holdsFirst) runs_[run].found = true;
   // The host splits the marks that begin a typed word off the rest of it where the two stand inside
   // a longer word: the page's word ends with them, and the next one begins with the rest.
   const WordView lead = terms_[runs_[run].begin].lead;
@@ -97,11 +97,12 @@ void WordMatcher::MatchRun(const PageWords& words, size_t index, size_t run) {
       !words.Text(index).ends_with(lead)) {
     return;
   }
-  matches_.push_back({index, run});
+  const size_t matchesBefore = matches_.size();
+  if (!holdsFirst) matches_.push_back({index, run});
   if (MatchTerms(words, index + 1, run, true)) {
     runs_[run].found = true;
   } else {
-    matches_.pop_back();
+    matches_.resize(matchesBefore);
   }
 }
 
