@@ -53,8 +53,8 @@ enum class Form : char {
   kWidthFolded = 'D',
   kUnfiltered = 'F',
   kWidthFoldedUnfiltered = 'H',
-  kMarksBeforeNextWord =
-      'N',  // The marks that end a word which the next one follows straight away.
+  // The marks that end a word which the next one follows straight away.
+  kMarksBeforeNextWord = 'N',
 };
 enum class Variant : char {
   kOriginal = 'O',

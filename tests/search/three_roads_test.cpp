@@ -314,6 +314,8 @@ TEST_F(ThreeRoadsTest, Criteria) {
       {
           {"title", with({{kCriterionTitle, "budget for"}}), {":-1", ":2"}},
           {"another field's words", with({{kCriterionTitle, "ripley"}}), {}},
+          {"a bracket as typed", with({{kCriterionTitle, "(kiwi"}}), {}, true},
+          {"a stop as typed", with({{kCriterionTitle, ".kiwi"}}), {}},
           {"not the title", with({{kCriterionTitle, "draft", kOperatorIsNot}}), {":2"}},
           {"not this author", with({{kCriterionAuthor, "ripley", kOperatorIsNot}}), {}},
           {"each page once",
