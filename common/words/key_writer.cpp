@@ -54,6 +54,10 @@ void KeyWriter::IndexForms(WordView word, bool isFollowedByBlank, const KeyPrefi
     IndexForm(primary.text, Form::kPrimary, prefixes);
   }
   if (primary.hadPunctuation) IndexForm(unfiltered, Form::kUnfiltered, prefixes);
+  // Marks that the next word follows straight away begin what a user may type inside the longer
+  // word that the two make, as the "." of ".asy" in "annotation.asy".
+  const WordView marks = TrailingMarks(unfiltered);
+  if (!isFollowedByBlank && !marks.empty()) IndexForm(marks, Form::kMarksBeforeNextWord, prefixes);
   if (TraitsOf(word) & CharacterFacts::kChangedByDecomposing) {
     IndexFoldedForms(word, isFollowedByBlank, unfiltered, primary, prefixes);
   }
@@ -72,13 +76,6 @@ void KeyWriter::IndexFoldedForms(WordView word, bool isFollowedByBlank, WordView
   if (filtered.hadPunctuation && folded != unfiltered) {
     IndexForm(folded, Form::kWidthFoldedUnfiltered, {prefixes.letter, prefixes.fieldTag});
   }
-  if (target_ != Target::kCachedIndex) return;
-
-  WordBuffer bareBuffer;
-  const WordView bare = WithoutBoundingMarks(
-      UCSStrDecompose(word, bareBuffer, {.diacritics = true}), isFollowedByBlank);
-  const std::array others = {WordView(), word, unfiltered, primary.text, folded, filtered.text};
-  if (std::ranges::find(others, bare) == others.end()) IndexForm(bare, Form::kUnfiltered, prefixes);
 }
 
 void KeyWriter::IndexMarkerKey(const KeyPrefixes& prefixes) {

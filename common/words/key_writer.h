@@ -28,7 +28,7 @@ class KeyWriter {
  public:
   enum class Target {
     kDocumentIndex,
-    kCachedIndex,  // Also gets each word unfiltered and without diacritics.
+    kCachedIndex,  // Gives a word of nothing but spaces a key without units.
   };
 
   // The indexer and the stemmer must outlive the writer.

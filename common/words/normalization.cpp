@@ -124,6 +124,28 @@ WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank) {
   return WithoutOuterBrackets({first, last}, true);
 }
 
+WordView LeadingMarks(WordView word) {
+  const auto isMark = [](char16_t unit) { return HasTrait(unit, CharacterFacts::kFilteredOut); };
+  const auto body = std::ranges::find_if_not(word, isMark);
+  return body == word.end() ? WordView() : WordView(word.begin(), body);
+}
+
+WordView TrailingMarks(WordView word) {
+  const auto isMark = [](char16_t unit) { return HasTrait(unit, CharacterFacts::kFilteredOut); };
+  const auto bodyEnd = std::find_if_not(word.rbegin(), word.rend(), isMark).base();
+  return bodyEnd == word.begin() ? WordView() : WordView(bodyEnd, word.end());
+}
+
+// A word of nothing but marks keeps them all, but it may stand for those around a longer word.
+bool KeysMayLeaveOutMarks(WordView word, bool mayBeFollowedByBlank) {
+  constexpr uint16_t kLeftOutMarks =
+      CharacterFacts::kBoundary | CharacterFacts::kOpeningBracket | CharacterFacts::kClosingBracket;
+  if (WithoutBoundingMarks(word, mayBeFollowedByBlank) != word) return true;
+  const bool isAllMarks = std::ranges::all_of(
+      word, [](char16_t unit) { return HasTrait(unit, CharacterFacts::kFilteredOut); });
+  return isAllMarks && (TraitsOf(word) & kLeftOutMarks);
+}
+
 bool WordIsNumber(WordView word) {
   const uint16_t traits = TraitsOf(word);
   return (traits & CharacterFacts::kDigit) && !(traits & CharacterFacts::kLetter);

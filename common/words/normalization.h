@@ -60,6 +60,18 @@ FilteredWord UCSFilterString(WordView source, std::span<char16_t> buffer);
 // A word of nothing but punctuation keeps it.
 WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank);
 
+// The marks before a typed word's first letter or digit; none in a word of nothing but marks. On a
+// page the host splits such marks off a longer word, as the end of the word before them: the ".asy"
+// of "annotation.asy" stands in "annotation." and "asy".
+WordView LeadingMarks(WordView word);
+// The marks after a word's last letter or digit; none in a word of nothing but marks.
+WordView TrailingMarks(WordView word);
+
+// Whether an index's keys may leave out marks that the word holds: those that WithoutBoundingMarks
+// takes from a page's word, which the typed word may reach into. Only where a blank follows does
+// it take any from the word's end.
+bool KeysMayLeaveOutMarks(WordView word, bool mayBeFollowedByBlank);
+
 // Whether the word holds punctuation.
 inline bool UCSWillStringFilter(WordView word) {
   return TraitsOf(word) & CharacterFacts::kPunctuation;

@@ -63,13 +63,16 @@ Word Normalized(WordView word, const QueryWordOptions& options) {
   return normalized;
 }
 
-// Adds the first of `subWords`, the last of those that one typed word was split into. One that
+// Adds the first of `subWords`, the rest of those that one typed word was split into. One that
 // comes to nothing would be found in every word of a page.
 void AddWordToWordList(std::vector<QueryWord>& list, std::span<const Word> subWords,
-                       const QueryWordOptions& options) {
+                       bool beginsTypedWord, const QueryWordOptions& options) {
   const Word normalized = Normalized(subWords.front(), options);
-  QueryWord word = {.text = Word(WithoutBoundingMarks(normalized, subWords.size() == 1)),
+  QueryWord word = {.text = options.keepMarks
+                                ? normalized
+                                : Word(WithoutBoundingMarks(normalized, subWords.size() == 1)),
                     .squared = NonLatinSKEquivalent(subWords)};
+  if (options.keepMarks && beginsTypedWord) word.lead = LeadingMarks(word.text);
   if (word.squared) word.squared->decomposition = Normalized(word.squared->decomposition, options);
   if (!word.text.empty()) list.push_back(std::move(word));
 }
@@ -131,7 +134,7 @@ std::vector<QueryWord> GetWordsFromUserStringAcquire(HXText typed,
     const std::vector<Word> subWords = SplitWordWithWordFinder(word, kNewestWordFinderVersion);
     const size_t first = list.size();
     for (size_t i = 0; i < subWords.size(); ++i) {
-      AddWordToWordList(list, std::span(subWords).subspan(i), options);
+      AddWordToWordList(list, std::span(subWords).subspan(i), i == 0, options);
     }
     if (list.size() > first) list[first].groupSize = list.size() - first;
   }

@@ -35,12 +35,16 @@ struct QueryWord {
   size_t groupSize = 0;
   // Set when this word and those after it spell a squared character.
   std::optional<SquaredSpelling> squared;
+  // The marks that begin a typed word whose marks are kept, which may end a page's word.
+  Word lead;
 };
 
 struct QueryWordOptions {
   bool lowerCase = false;
   Folding folding;
   bool dropRepeatedWords = false;
+  // Look for the word as it was typed, rather than without the marks around it.
+  bool keepMarks = false;
 };
 
 // The normalised words of a query. None of them is empty.

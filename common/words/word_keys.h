@@ -53,6 +53,8 @@ enum class Form : char {
   kWidthFolded = 'D',
   kUnfiltered = 'F',
   kWidthFoldedUnfiltered = 'H',
+  // The marks that end a word which the next one follows straight away.
+  kMarksBeforeNextWord = 'N',
 };
 enum class Variant : char {
   kOriginal = 'O',

@@ -15,6 +15,7 @@
 #include "search/finders/pages/unindexed_find.h"
 #include "search/query_string/criteria_terms.h"
 #include "search/query_string/hex_terms.h"
+#include "search/query_string/words_query.h"
 #include "search/queue/find_queue.h"
 
 namespace quelvix {
@@ -142,11 +143,14 @@ bool CDocumentQuerySession::MayUseIndexes() const {
 
 // An index holds longer words than a term of the engine can name, and the engine refuses a query
 // with such a term; nor can it tell every number and date. Page by page the word is found whole and
-// values are compared as they are. A boolean query, which page by page would be read as a phrase,
-// still goes to the index and is refused there.
+// values are compared as they are, and a word with the marks that keys leave out. A boolean query,
+// which page by page would be read as a phrase, still goes to the index and is refused there.
 bool CDocumentQuerySession::FitsIndex(bool hasFileNames) const {
   if (query_->record.matchType == kMatchBoolean) return true;
   if (!IndexesCanTellAll(query_->record)) return false;
+  if (!KeysHoldTypedMarks(query_->words.get(), query_->record.options, query_->record.matchType)) {
+    return false;
+  }
   const char* text = gpQueryDataManager->GetHexQuery(query_.Key(), kNewestWordFinderVersion,
                                                      HostLanguage().c_str(), hasFileNames);
   return !text || !HasTermTooLongForEngine(text);

@@ -7,6 +7,7 @@
 #include "common/words/normalization.h"
 #include "common/words/word_keys.h"
 #include "search/query_string/hex_terms.h"
+#include "search/query_string/words_query.h"
 
 namespace quelvix {
 namespace {
@@ -103,7 +104,10 @@ bool IndexesCanTell(const _t_SearchCriteria& criterion) {
 
 bool IndexesCanTellAll(const _t_SrchQueryDataPriv& query) {
   const std::span criteria(query.criteria, query.criteria ? query.criteriaCount : 0);
-  return std::ranges::all_of(criteria, IndexesCanTell);
+  return std::ranges::all_of(criteria, [&](const _t_SearchCriteria& criterion) {
+    return IndexesCanTell(criterion) &&
+           KeysHoldTypedMarks(TextValueOf(criterion), query.options, kMatchPhrase);
+  });
 }
 
 std::string CriteriaTerms::TermOf(const _t_SearchCriteria& criterion) const {

@@ -44,6 +44,13 @@ std::string WordGroup::Build(WordView word) && {
   return "(" + sets_ + " )";
 }
 
+std::string WordGroup::BuildMarksBeforeNextWord(WordView marks) && {
+  const Word text = Decomposed(marks, {});
+  AddToQueryWithSearchWhereResolved(
+      {TextTerm(text, Form::kMarksBeforeNextWord, Variant::kOriginal, {.leading = true})});
+  return "(" + sets_ + " )";
+}
+
 // As an index writes it: decomposed, and without the marks around it.
 Word WordGroup::Spelled(WordView word, Folding folding) const {
   Word text = Decomposed(word, folding);

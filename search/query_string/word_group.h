@@ -33,6 +33,9 @@ class WordGroup {
         endsTypedWord_(endsTypedWord) {}
 
   std::string Build(WordView word) &&;
+  // The group of the page's words that end with these marks and are followed straight away by the
+  // next word.
+  std::string BuildMarksBeforeNextWord(WordView marks) &&;
 
  private:
   bool Has(uint32_t option) const { return options_ & option; }

@@ -85,34 +85,84 @@ class WordsQuery {
     return squared == typed ? phrase : "(" + phrase + " | " + Quoted(squared, joining) + ")";
   }
 
+  // The words that one typed word was split into. Where its leading marks were split off as well,
+  // they come first, as the end of a page's word that the next one follows straight away.
+  struct SplitWord {
+    std::vector<Word> subWords;
+    bool leadSplitOff = false;
+  };
+  using Spelling = std::vector<SplitWord>;
+
   std::string Quoted(std::span<const Word> words, Joining joining) {
     // A term that splits into no word is left out, not written as an empty phrase: the engine
     // refuses one, and would fail the whole query for it.
-    std::vector<std::vector<Word>> split;
+    Spelling split;
     for (const Word& word : words) {
       std::vector<Word> subWords = SplitWordWithWordFinder(word, wordFinderVersion_);
-      if (!subWords.empty()) split.push_back(std::move(subWords));
+      if (!subWords.empty()) split.push_back({std::move(subWords)});
     }
+    std::vector<Spelling> spellings = {split};
+    for (size_t i = 0; i < split.size() && IsOpenAtStart(i, joining); ++i) {
+      AddSpellingsWithLeadSplitOff(spellings, i);
+    }
+    std::string phrases;
+    for (const Spelling& spelling : spellings) {
+      AppendJoined(phrases, QuotedSplit(spelling, joining), " | ");
+    }
+    return spellings.size() > 1 ? "(" + phrases + ")" : phrases;
+  }
+
+  // Where the typed word may begin inside a page's word, and its marks, if any, not be its own.
+  bool IsOpenAtStart(size_t word, Joining joining) const {
+    return !Has(kOptionWholeWords | kOptionStemming) && (joining == Joining::kLoose || word == 0);
+  }
+
+  // A typed word that begins with marks stands inside a longer word as two of the page's: one
+  // that ends with the marks, and one that begins with the rest (".asy" of "annotation.asy").
+  // Each spelling gets a second one so split, up to a few.
+  static void AddSpellingsWithLeadSplitOff(std::vector<Spelling>& spellings, size_t word) {
+    constexpr size_t kMostSpellings = 8;
+    const WordView lead = LeadingMarks(spellings.front()[word].subWords.front());
+    if (lead.empty() || spellings.size() * 2 > kMostSpellings) return;
+    const size_t count = spellings.size();
+    for (size_t i = 0; i < count; ++i) {
+      Spelling spelling = spellings[i];
+      std::vector<Word>& subWords = spelling[word].subWords;
+      subWords.front().erase(0, lead.size());
+      subWords.insert(subWords.begin(), Word(lead));
+      spelling[word].leadSplitOff = true;
+      spellings.push_back(std::move(spelling));
+    }
+  }
+
+  std::string QuotedSplit(const Spelling& split, Joining joining) {
     std::string groups;
-    for (const std::vector<Word>& subWords : split) {
+    for (const SplitWord& word : split) {
       const bool isLoose = joining == Joining::kLoose;
-      const Wildcards ends = {.leading = isLoose || &subWords == &split.front(),
-                              .trailing = isLoose || &subWords == &split.back()};
-      AppendJoined(groups, GroupsOf(subWords, ends), " ");
+      const Wildcards ends = {.leading = isLoose || &word == &split.front(),
+                              .trailing = isLoose || &word == &split.back()};
+      AppendJoined(groups, GroupsOf(word, ends), " ");
     }
     return groups.empty() ? groups : '"' + groups + '"';
   }
 
-  std::string GroupsOf(std::span<const Word> subWords, Wildcards ends) {
+  std::string GroupsOf(const SplitWord& word, Wildcards ends) {
+    const std::span<const Word> subWords = word.subWords;
     std::string groups;
     for (const Word& subWord : subWords) {
-      const bool isOpen = !Has(kOptionWholeWords | kOptionStemming) &&
-                          !host::IsWordByItself(Flipped(subWord.front()));
-      const Wildcards wildcards = {isOpen && ends.leading && &subWord == &subWords.front(),
-                                   isOpen && ends.trailing && &subWord == &subWords.back()};
-      WordGroup group(query_.options, where_, wildcards, stemmer_ ? &*stemmer_ : nullptr,
-                      &subWord == &subWords.back());
-      AppendJoined(groups, std::move(group).Build(subWord), " ");
+      const bool isFirst = &subWord == &subWords.front();
+      const bool isLast = &subWord == &subWords.back();
+      // A character that is a word by itself has nothing around it but marks.
+      const bool isOpen =
+          !Has(kOptionWholeWords | kOptionStemming) &&
+          (!host::IsWordByItself(Flipped(subWord.front())) || UCSWillQueryFilter(subWord));
+      const Wildcards wildcards = {isOpen && ends.leading && isFirst,
+                                   isOpen && ends.trailing && isLast};
+      WordGroup group(query_.options, where_, wildcards, stemmer_ ? &*stemmer_ : nullptr, isLast);
+      AppendJoined(groups,
+                   isFirst && word.leadSplitOff ? std::move(group).BuildMarksBeforeNextWord(subWord)
+                                                : std::move(group).Build(subWord),
+                   " ");
     }
     return groups;
   }
@@ -124,6 +174,18 @@ class WordsQuery {
 };
 
 }  // namespace
+
+bool KeysHoldTypedMarks(HXText words, uint32_t options, SearchMatchType matchType) {
+  // Whole words and stems are looked for without their marks, and a boolean query only in an index.
+  if (options & (kOptionWholeWords | kOptionStemming) || matchType == kMatchBoolean) return true;
+  const auto keysHold = [](const _t_QueryTerm& term) {
+    const std::vector<Word> subWords = SplitWordWithWordFinder(term.text, kNewestWordFinderVersion);
+    return std::ranges::none_of(subWords, [&](const Word& subWord) {
+      return KeysMayLeaveOutMarks(Decomposed(subWord, {}), &subWord == &subWords.back());
+    });
+  };
+  return std::ranges::all_of(CutIntoTerms(words, options, matchType), keysHold);
+}
 
 std::string CreateWordsQueryString(const _t_SrchQueryDataPriv& query, HXText words, uint32_t where,
                                    SearchMatchType matchType, const IndexDialect& dialect) {

@@ -21,4 +21,8 @@ struct IndexDialect {
 std::string CreateWordsQueryString(const _t_SrchQueryDataPriv& query, HXText words, uint32_t where,
                                    SearchMatchType matchType, const IndexDialect& dialect);
 
+// Whether an index's keys hold every mark with which a search page by page looks for the words.
+// Keys leave out those around a word, such as its brackets, which a word may be typed with.
+bool KeysHoldTypedMarks(HXText words, uint32_t options, SearchMatchType matchType);
+
 }  // namespace quelvix

@@ -63,14 +63,13 @@ TEST_F(KeyWriterTest, WritesEachFormAndVariantThatDiffers) {
   const struct {
     const char* word;
     std::vector<const char*> keys;
-    std::vector<const char*> onlyCached = {};
     bool isFollowedByBlank = true;
   } cases[] = {
       {"cat", {"TO:cat"}},
       {"Cats", {"TO:Cats", "TL:cats", "TS:cat"}},
       // So are brackets that the word does not pair, or that enclose it.
       {"(Dog)", {"TO:Dog", "TL:dog"}},
-      {"(C/", {"TO:C", "TL:c", "TFO:C/", "TFL:c/"}, {}, false},
+      {"(C/", {"TO:C", "TL:c", "TFO:C/", "TFL:c/", "TNO:/"}, false},
       {"f()", {"TO:f", "TFO:f()"}},
       // Quotation marks and commas are no part of a word, nor what stands beyond them.
       {"Dog,", {"TO:Dog", "TL:dog"}},
@@ -79,9 +78,11 @@ TEST_F(KeyWriterTest, WritesEachFormAndVariantThatDiffers) {
       // the last of the words that the host makes of "e.g.,".
       {"C++.", {"TO:C", "TL:c", "TFO:C++", "TFL:c++"}},
       {"g.,", {"TO:g", "TFO:g."}},
-      // Unless the next word follows straight away.
-      {"don'", {"TO:don", "TFO:don'"}, {}, false},
-      {"\u017Den", {"TO:Z\u030Cen", "TI:Zen", "TL:z\u030Cen", "Ti:zen"}, {"TFO:Zen", "TFL:zen"}},
+      // Unless the next word follows straight away, and then the marks are also a key of their own.
+      {"don'", {"TO:don", "TFO:don'", "TNO:'"}, false},
+      // Without its diacritics a word is a variant, never a spelling of its own, which a search
+      // that keeps them would find.
+      {"\u017Den", {"TO:Z\u030Cen", "TI:Zen", "TL:z\u030Cen", "Ti:zen"}},
       {"\uFF58\uFF01", {"TO:\uFF58", "TFO:\uFF58\uFF01", "TDO:x", "THO:x!"}},
   };
   for (const auto& test : cases) {
@@ -90,7 +91,6 @@ TEST_F(KeyWriterTest, WritesEachFormAndVariantThatDiffers) {
     EXPECT_THAT(KeysOfWord(Target::kDocumentIndex, test.word, {}, test.isFollowedByBlank),
                 UnorderedElementsAreArray(expected))
         << test.word;
-    for (const char* key : test.onlyCached) expected.push_back(Key(key));
     EXPECT_THAT(KeysOfWord(Target::kCachedIndex, test.word, {}, test.isFollowedByBlank),
                 UnorderedElementsAreArray(expected))
         << test.word;

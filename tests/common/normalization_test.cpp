@@ -101,6 +101,28 @@ TEST_F(NormalizationTest, SplitsTypedWordsIntoGroups) {
   EXPECT_THAT(Describe("ギガ", folded), ElementsAre("ギ/2=キカ", "ガ/0"));
 }
 
+// A typed word is looked for with its marks only where an index's keys keep them, wherever in a
+// page's word it stands.
+TEST_F(NormalizationTest, TellsWhichTypedMarksKeysMayLeaveOut) {
+  const struct {
+    const char* word;
+    bool mayBeFollowedByBlank;
+    bool mayLeaveOut;
+  } cases[] = {
+      {".asy", true, false},  {"/share", true, false}, {"f()", true, false}, {"e.", true, false},
+      {"tar.", false, false}, {"C++.", false, false},  {"/", true, false},   {"(x)", true, true},
+      {"(x", false, true},    {"x)", true, true},      {"x,", true, true},   {"C++.", true, true},
+      {"\"c", false, true},   {"(", true, true},       {"<-", true, true},
+  };
+  for (const auto& [word, mayBeFollowedByBlank, mayLeaveOut] : cases) {
+    EXPECT_EQ(KeysMayLeaveOutMarks(W(word), mayBeFollowedByBlank), mayLeaveOut) << word;
+  }
+  EXPECT_EQ(Utf8(LeadingMarks(W("~/.bashrc"))), "~/.");
+  EXPECT_EQ(Utf8(TrailingMarks(W("x/usr/"))), "/");
+  EXPECT_EQ(Utf8(LeadingMarks(W("..."))), "");
+  EXPECT_EQ(Utf8(TrailingMarks(W("..."))), "");
+}
+
 TEST_F(NormalizationTest, JoinsWordsWithKeywordsAsOperators) {
   JoinedWords joined = {.keywordsAsOperators = true};
   const std::u16string text = u"cats AND not dogs";

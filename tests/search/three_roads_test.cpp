@@ -149,6 +149,50 @@ TEST_F(ThreeRoadsTest, WordsWithPunctuation) {
                   });
 }
 
+// Without whole words, a typed word is looked for as it was typed, its marks with it, also where
+// the host splits the page's text before its first letter. Keys leave out the brackets around a
+// word, so a word typed with them is looked for page by page.
+TEST_F(ThreeRoadsTest, TypedMarksInsideLongerWords) {
+  const TestPdf pdf({"the example file annotation.asy here", "under /usr/share/doc and r/share",
+                     "a sum f(x) of (x) terms", "every x alone", "run saxon-xsl or --xsl=y",
+                     "annotation asy", "the word (example) and example",
+                     "a sentence ends here. Asy begins", "see /lib64/libc.so.6"});
+  ExpectOneAnswer(pdf, {
+                           {"a full stop before letters", {".asy"}, {":0"}},
+                           {"a slash before letters", {"/share"}, {":1"}},
+                           {"a dash before letters", {"-xsl"}, {":4"}},
+                           {"two marks and more words", {"/usr/share/doc"}, {":1"}},
+                           {"inside one word and after it", {"/lib"}, {":8"}},
+                           {"and at the end of a phrase", {"under /usr/share/doc and"}, {":1"}},
+                           {"brackets as typed", {"(x)"}, {":2"}, true},
+                           {"brackets of whole words", Whole("(x)"), {":2", ":3"}},
+                           {"a bracket at the end", {"x)"}, {":2"}, true},
+                           {"a word in brackets", {"(example)"}, {":6"}, true},
+                       });
+}
+
+// Kept diacritics are kept in words with marks too, and a stop before a bracket is found inside
+// the word that the two make.
+TEST_F(ThreeRoadsTest, MarksWithDiacriticsAndStops) {
+  const TestPdf pdf({"Copies pré-remplies, c'est-à-dire", "copies pre-remplies",
+                     "\u8AAC\u660E\u66F8\u3067\u3059\u3002\uFF08\u7248\uFF09",
+                     "\u3067\u3059\u3002\u6B21"});
+  const auto kept = [](const char* words, uint32_t options = 0) {
+    return Query{words, kMatchPhrase, options};
+  };
+  ExpectOneAnswer(pdf,
+                  {
+                      {"kept diacritics", kept("pre-remplies"), {":1"}},
+                      {"kept inside a word", kept("est-a-dire"), {}},
+                      {"kept in a word's end", kept("pré-", kOptionWholeWords), {":0"}},
+                      {"and not left out", kept("pre-", kOptionWholeWords), {":1"}},
+                      {"ignored", kept("pre-remplies", kOptionIgnoreDiacritics), {":0", ":1"}},
+                      {"kept in a phrase", kept("copies pre-remplies"), {":1"}},
+                      {"a stop before a bracket", kept("\u3059\u3002"), {":2", ":3"}},
+                      {"a word ending in a stop", kept("\u660E\u66F8\u3067\u3059\u3002"), {":2"}},
+                  });
+}
+
 // Both indexes join its parts; page by page they are two words.
 TEST_F(ThreeRoadsTest, AWordHyphenatedAtAPagesEnd) {
   const TestPdf pdf({"about the hex-", "manual of plots"});
@@ -270,6 +314,8 @@ TEST_F(ThreeRoadsTest, Criteria) {
       {
           {"title", with({{kCriterionTitle, "budget for"}}), {":-1", ":2"}},
           {"another field's words", with({{kCriterionTitle, "ripley"}}), {}},
+          {"a bracket as typed", with({{kCriterionTitle, "(kiwi"}}), {}, true},
+          {"a stop as typed", with({{kCriterionTitle, ".kiwi"}}), {}},
           {"not the title", with({{kCriterionTitle, "draft", kOperatorIsNot}}), {":2"}},
           {"not this author", with({{kCriterionAuthor, "ripley", kOperatorIsNot}}), {}},
           {"each page once",

@@ -30,6 +30,12 @@ CUIFWordLocation LocationInRun(bool isFirst, bool isLast) {
   return isLast ? CUIFWordLocation::kAtStart : CUIFWordLocation::kWhole;
 }
 
+// Where the rest of a run's first term stands once its leading marks end the page's word before.
+CUIFWordLocation LocationAfterLead(CUIFWordLocation location) {
+  return location == CUIFWordLocation::kAnywhere ? CUIFWordLocation::kAtStart
+                                                 : CUIFWordLocation::kWhole;
+}
+
 }  // namespace
 
 WordMatcher::WordMatcher(HXText typed, const QueryRecord& query, SearchMatchType matchType,
@@ -38,7 +44,8 @@ WordMatcher::WordMatcher(HXText typed, const QueryRecord& query, SearchMatchType
   const std::vector<QueryWord> words = GetWordsFromUserStringAcquire(
       typed, {.lowerCase = !query.Has(kOptionMatchCase),
               .folding = FoldingOf(query),
-              .dropRepeatedWords = matchType == kMatchAllWords && query.Has(kOptionProximity)});
+              .dropRepeatedWords = matchType == kMatchAllWords && query.Has(kOptionProximity),
+              .keepMarks = !wholeWords_});
   for (const QueryWord& word : words) {
     // A word with punctuation of its own has no other forms: its letters alone are another word.
     const bool hasPunctuation = UCSWillStringFilter(word.text);
@@ -47,7 +54,8 @@ WordMatcher::WordMatcher(HXText typed, const QueryRecord& query, SearchMatchType
                                   ? Word(stemmer_->GetStemmedString(word.text, true).text)
                                   : Word(),
                       .hasPunctuation = hasPunctuation,
-                      .squared = word.squared});
+                      .squared = word.squared,
+                      .lead = word.lead});
   }
 
   if (matchType == kMatchAllWords || matchType == kMatchAnyWord) {
@@ -77,28 +85,66 @@ std::span<const WordMatch> WordMatcher::Match(const PageWords& words) {
   return matches_;
 }
 
+// The page's word may hold the run's first term whole and, as an index does, also end with its
+// leading marks: each match is a hit.
 void WordMatcher::MatchRun(const PageWords& words, size_t index, size_t run) {
+  const bool holdsFirst = MatchTerms(words, index, run, false);
+  if (holdsFirst) runs_[run].found = true;
+  // The host splits the marks that begin a typed word off the rest of it where the two stand inside
+  // a longer word: the page's word ends with them, and the next one begins with the rest.
+  const WordView lead = terms_[runs_[run].begin].lead;
+  if (lead.empty() || IsFollowedByBlank(words.Handle(index)) ||
+      !words.Text(index).ends_with(lead)) {
+    return;
+  }
   const size_t matchesBefore = matches_.size();
-  const size_t end = runs_[run].end;
-  for (size_t term = runs_[run].begin; term < end; ++index) {
-    const size_t count = index < words.size() ? MatchWord(words, index, terms_[term]) : 0;
-    if (count == 0) return matches_.resize(matchesBefore);
+  if (!holdsFirst) matches_.push_back({index, run});
+  if (MatchTerms(words, index + 1, run, true)) {
+    runs_[run].found = true;
+  } else {
+    matches_.resize(matchesBefore);
+  }
+}
+
+bool WordMatcher::MatchTerms(const PageWords& words, size_t index, size_t run, bool afterLead) {
+  const size_t matchesBefore = matches_.size();
+  const size_t begin = runs_[run].begin;
+  for (size_t term = begin; term < runs_[run].end; ++index) {
+    const Term& wanted = terms_[term];
+    const bool isRestOfLead = afterLead && term == begin;
+    const size_t count =
+        index >= words.size() ? 0
+        : isRestOfLead
+            ? MatchWord(words, index, wanted, WordView(wanted.text).substr(wanted.lead.size()),
+                        LocationAfterLead(wanted.location))
+            : MatchWord(words, index, wanted);
+    if (count == 0) {
+      matches_.resize(matchesBefore);
+      return false;
+    }
     matches_.push_back({index, run});
     term += count;
   }
-  runs_[run].found = true;
+  return true;
 }
 
 size_t WordMatcher::MatchWord(const PageWords& words, size_t index, const Term& term) const {
-  const WordView word = term.hasPunctuation ? words.Bounded(index) : words.Filtered(index);
-  if (MatchWordInner(word, term.text, term.location)) return 1;
+  return MatchWord(words, index, term, term.text, term.location);
+}
+
+// Whole words are compared without the marks around them, and others as they were typed.
+size_t WordMatcher::MatchWord(const PageWords& words, size_t index, const Term& term, WordView text,
+                              CUIFWordLocation location) const {
+  const WordView word = !term.hasPunctuation ? words.Filtered(index)
+                        : wholeWords_        ? words.Bounded(index)
+                                             : words.Text(index);
+  if (MatchWordInner(word, text, location)) return 1;
   if (!term.stem.empty() && MayHaveStem(words.Filtered(index), term.stem) &&
       (word == term.stem ||
        stemmer_->GetStemmedString(words.Text(index), false).text == term.stem)) {
     return 1;
   }
-  if (term.squared &&
-      MatchWordInner(words.Text(index), term.squared->decomposition, term.location)) {
+  if (term.squared && MatchWordInner(words.Text(index), term.squared->decomposition, location)) {
     return term.squared->length;
   }
   return 0;

@@ -43,6 +43,7 @@ class WordMatcher {
     Word stem;
     bool hasPunctuation;
     std::optional<SquaredSpelling> squared;
+    Word lead;  // Marks that may end the page's word before the rest of this one.
     CUIFWordLocation location = CUIFWordLocation::kAnywhere;
   };
   struct Run {
@@ -53,8 +54,13 @@ class WordMatcher {
 
   void AddRun(size_t begin, size_t end);
   void MatchRun(const PageWords& words, size_t index, size_t run);
+  // Whether the run's terms match the page's words from `index` on. With `afterLead` the run's
+  // first term has lost its leading marks to the page's word before.
+  bool MatchTerms(const PageWords& words, size_t index, size_t run, bool afterLead);
   // Answers how many of the query's words the page's word stands for.
   size_t MatchWord(const PageWords& words, size_t index, const Term& term) const;
+  size_t MatchWord(const PageWords& words, size_t index, const Term& term, WordView text,
+                   CUIFWordLocation location) const;
 
   CStemmer* const stemmer_;
   const bool wholeWords_;
