@@ -193,21 +193,29 @@ TEST_F(SearchCommand, PrintsTheSameOnEveryRoad) {
   TestPdf collection({"cover"});
   collection.Attach("m.pdf", TestPdf({"harbour wall"}).Bytes()).Collection();
   const TestPdf master({"harbour master"});
+  // The last "owl" of the first page is near the "wren" of the next.
+  const TestPdf birds({"owl wren x x x x owl", "x wren x x x x"});
   for (const std::string road : {"pages", "cache", "index"}) {
     SCOPED_TRACE(road);
     lights.Write(PathOf(road + "/lights.pdf"));
     collection.Write(PathOf(road + "/folder/a.pdf"));
     master.Write(PathOf(road + "/folder/b.pdf"));
+    birds.Write(PathOf(road + "/birds.pdf"));
     std::filesystem::current_path(PathOf(road));
     const Arguments roadArguments = road == "pages" ? Arguments{"--no-cache"} : Arguments{};
     if (road == "cache") {
       ASSERT_EQ(Search({"-l", "harbour", "."}).status, 0);
     } else if (road == "index") {
-      ASSERT_EQ(RunPlenavo({"embed", "lights.pdf", "folder/a.pdf", "folder/b.pdf"}).status, 0);
+      ASSERT_EQ(
+          RunPlenavo({"embed", "lights.pdf", "birds.pdf", "folder/a.pdf", "folder/b.pdf"}).status,
+          0);
     }
     const std::pair<Arguments, std::string> kCases[] = {
         {{"--in", "text,bookmarks", "--first", "harbour", "lights.pdf"},
          "lights.pdf:bookmarks:Harbour lights\nlights.pdf:1:Harbour lights at dusk\n"},
+        {{"--json", "--first", "--near=3", "-w", "wren owl", "birds.pdf"},
+         R"({"file":"birds.pdf","page":1,"hits":3,"context":"owl wren x x x x owl","source":")" +
+             road + "\"}\n"},
         {{"-l", "harbour", "folder"}, "folder/a.pdf!m.pdf\nfolder/b.pdf\n"},
         {{"-l", "-m", "1", "harbour", "folder"}, "folder/a.pdf!m.pdf\n"},
         {{"--json", "--where", "title!=x", "", "lights.pdf"},
