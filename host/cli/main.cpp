@@ -157,7 +157,9 @@ void AddOutputOptions(CLI::App& search, SearchOptions& options) {
   };
   AddExclusively({
       add("-l,--files-with-matches", ResultFormat::kFileNames, "Only the names of the documents"),
-      add("-c,--count", ResultFormat::kCounts, "FILE:N, the number of pages with hits"),
+      add("-c,--count", ResultFormat::kCounts,
+          "FILE:N for each document with hits, N the lines of --json: its pages\n"
+          "with hits, and one more for all that lies outside the pages"),
       add("--json", ResultFormat::kJson, "A line for each page: file, page, hits, context, source"),
   });
 }

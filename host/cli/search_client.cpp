@@ -158,10 +158,7 @@ DocumentReport& SearchClient::ReportOn(const Path& path) {
 void SearchClient::FinishReport() {
   if (!report_) return;
   report_->Finish();
-  if (report_->HasHits()) {
-    ++documentsWithHits_;
-    reported_.insert(report_->Name());
-  }
+  if (report_->HasHits()) ++documentsWithHits_;
   report_.reset();
 }
 

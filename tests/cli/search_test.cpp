@@ -180,10 +180,37 @@ TEST_F(SearchCommand, PrintsEachFormatAndAnswersTheSecondTimeFromTheCache) {
       LinesOf(Search({"hit", "a.pdf"}).out),
       ElementsAre("a.pdf:1:one hit", AllOf(StartsWith("a.pdf:1:hit and"), Not(HasSubstr("\x1B"))),
                   "a.pdf:3:a \"hit\""));
-  EXPECT_EQ(Search({"-c", "hit", "a.pdf", "b.pdf"}).out, "a.pdf:2\nb.pdf:0\n");
+  EXPECT_EQ(Search({"-c", "hit", "a.pdf", "b.pdf"}).out, "a.pdf:2\n");
   EXPECT_EQ(Search({"-c", "--first", "hit", "a.pdf"}).out, "a.pdf:1\n");
   EXPECT_EQ(Search({"-l", "hit", "."}).out, "./a.pdf\n");
   EXPECT_THAT(ListTree("tmp"), IsEmpty());
+}
+
+// A count is the number of lines of --json: one a page, and one for all that lies outside them.
+TEST_F(SearchCommand, CountsWhatJsonShows) {
+  TestPdf({"needle one", "", "needle two"})
+      .Bookmark("needle chapter")
+      .Info("Subject", "needle work")
+      .Write("a.pdf");
+  const std::pair<Arguments, size_t> cases[] = {
+      {{"needle"}, 2},
+      {{"--in", "text,bookmarks", "needle"}, 3},
+      {{"--in", "bookmarks,info", "needle"}, 1},
+      {{"--first", "--in", "text,bookmarks", "needle"}, 2},
+      {{"--boolean", "needle and not absent"}, 2},
+      {{"--boolean", "not absent"}, 1},
+      {{"--where", "subject=needle", ""}, 1},
+      {{"absent"}, 0},
+  };
+  for (auto [arguments, count] : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    arguments.insert(arguments.end(), {"--no-cache", "a.pdf"});
+    Arguments json = arguments;
+    json.insert(json.begin(), "--json");
+    EXPECT_EQ(LinesOf(Search(json).out).size(), count);
+    arguments.insert(arguments.begin(), "-c");
+    EXPECT_EQ(Search(arguments).out, count ? "a.pdf:" + std::to_string(count) + "\n" : "");
+  }
 }
 
 // Page by page, from the cache that a first search fills, and from the index that each file
@@ -216,6 +243,7 @@ TEST_F(SearchCommand, PrintsTheSameOnEveryRoad) {
         {{"--json", "--first", "--near=3", "-w", "wren owl", "birds.pdf"},
          R"({"file":"birds.pdf","page":1,"hits":3,"context":"owl wren x x x x owl","source":")" +
              road + "\"}\n"},
+        {{"-c", "--in", "bookmarks,text", "harbour", "lights.pdf"}, "lights.pdf:2\n"},
         {{"-l", "harbour", "folder"}, "folder/a.pdf!m.pdf\nfolder/b.pdf\n"},
         {{"-l", "-m", "1", "harbour", "folder"}, "folder/a.pdf!m.pdf\n"},
         {{"--json", "--where", "title!=x", "", "lights.pdf"},
