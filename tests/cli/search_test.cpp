@@ -374,6 +374,7 @@ TEST_F(SearchCommand, ExplainsBadAndIgnoredOptionsInOneLine) {
       {{"-E", "(word"}, "bad pattern", 2},
       {{"-E", "(a+)+b"}, "a.pdf: ", 2},
       {{"--boolean", "(word and"}, "malformed", 2},
+      {{"--boolean", "\"word and\""}, "are operators inside quotation marks too", 2},
       {{"--boolean", "--where", "author=nobody", "word)) or ((word"}, "malformed", 2},
       {{"ma\\u0000trix"}, "U+0000", 2},
       {{"--where", "title=wo\\u0000zz", "word"}, "U+0000", 2},
