@@ -213,6 +213,23 @@ TEST_F(SearchCommand, CountsWhatJsonShows) {
   }
 }
 
+// Hits far apart on one long line share its one context, each with the words around it.
+TEST_F(SearchCommand, PrintsEachLineOnce) {
+  const auto words = [](int first, int last) {
+    std::string text;
+    for (int i = first; i <= last; ++i) text += " w" + std::to_string(i);
+    return text;
+  };
+  const std::string japanese =
+      "あいうえおかきくけこさしすせそ説明たちつてとなにぬねのはひふへほまみむめも説明やゆよ";
+  TestPdf({japanese + "\n説明", "needle" + words(1, 40) + " needle\nthen needle"}).Write("a.pdf");
+  EXPECT_THAT(LinesOf(Search({"--no-cache", "説明", "a.pdf"}).out),
+              ElementsAre("a.pdf:1:" + japanese, "a.pdf:1:説明"));
+  EXPECT_THAT(LinesOf(Search({"--no-cache", "needle", "a.pdf"}).out),
+              ElementsAre("a.pdf:2:needle" + words(1, 16) + " \u2026" + words(25, 40) + " needle",
+                          "a.pdf:2:then needle"));
+}
+
 // Page by page, from the cache that a first search fills, and from the index that each file
 // carries: the lines are the same, and each names its road.
 TEST_F(SearchCommand, PrintsTheSameOnEveryRoad) {
