@@ -28,8 +28,7 @@ class PageWords {
         list_(host::AcquireWords(finder, page, kind, kind)),
         count_(list_ ? host::CountWords(list_.get()) : 0) {}
 
-  // One context a line: the stretches of a long line around hits far apart are joined by an
-  // ellipsis.
+  // One context a line, however far apart its hits.
   std::vector<Context> Around(const std::vector<SearchWordHit>& hits) const {
     const std::vector<int32_t> marked = Locate(hits);
     std::vector<Context> contexts;
