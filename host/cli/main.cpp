@@ -159,8 +159,8 @@ void AddOutputOptions(CLI::App& search, SearchOptions& options) {
   AddExclusively({
       add("-l,--files-with-matches", ResultFormat::kFileNames, "Only the names of the documents"),
       add("-c,--count", ResultFormat::kCounts,
-          "FILE:N for each document with hits, N the lines of --json: its pages\n"
-          "with hits, and one more for all that lies outside the pages"),
+          "FILE:N for each document with hits, N the lines of --json: one a page\n"
+          "with hits, one for all outside the pages or for the whole document"),
       add("--json", ResultFormat::kJson, "A line for each page: file, page, hits, context, source"),
   });
 }
