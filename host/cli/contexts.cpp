@@ -11,6 +11,7 @@ namespace {
 
 // How far a context reaches to either side of a hit.
 constexpr int32_t kReachInWords = 16;
+constexpr std::string_view kGap = " \u2026 ";
 
 HXContentKind KindOf(const SearchWordHit& hit) {
   const auto* found = std::ranges::find(kContentKindNames, std::string_view(NameOfAtom(hit.kind)));
@@ -27,17 +28,28 @@ class PageWords {
         list_(host::AcquireWords(finder, page, kind, kind)),
         count_(list_ ? host::CountWords(list_.get()) : 0) {}
 
+  // One context a line, however far apart its hits.
   std::vector<Context> Around(const std::vector<SearchWordHit>& hits) const {
     const std::vector<int32_t> marked = Locate(hits);
     std::vector<Context> contexts;
+    int32_t shown = -1;  // The last word of the latest context.
     for (auto next = marked.begin(); next != marked.end();) {
-      const int32_t first = Reach(*next, -1);
+      int32_t first = Reach(*next, -1);
       int32_t last = Reach(*next, +1);
       // A match that runs on into the next line stays in one piece.
       for (++next; next != marked.end() && (*next <= last || Adjoins(next[-1], *next)); ++next) {
         last = Reach(*next, +1);
       }
-      contexts.push_back(Cut(first, last, marked));
+      if (contexts.empty() || !IsOneLine(shown, first)) {
+        contexts.push_back({kind_});
+      } else if (first > shown + 1) {
+        Append(contexts.back(), kGap, false);
+      } else {
+        first = shown + 1;  // It reaches back into what is shown already.
+        AppendSpaceAfter(contexts.back(), shown, marked);
+      }
+      AppendWords(contexts.back(), first, last, marked);
+      shown = last;
     }
     return contexts;
   }
@@ -74,33 +86,49 @@ class PageWords {
     return indexes;
   }
 
+  // Whether the word after this one is on the same line.
+  bool ContinuesLine(int32_t index) const {
+    return index >= 0 && index + 1 < count_ && Adjoins(index, index + 1) &&
+           !(host::WordFlags(At(index)) & kWordEndsLine);
+  }
+
+  bool IsOneLine(int32_t first, int32_t last) const {
+    for (int32_t index = first; index < last; ++index) {
+      if (!ContinuesLine(index)) return false;
+    }
+    return true;
+  }
+
   // The farthest word of the same line in one direction.
   int32_t Reach(int32_t index, int32_t direction) const {
     for (int32_t steps = 0; steps < kReachInWords; ++steps, index += direction) {
-      const int32_t before = std::min(index, index + direction);
-      if (before < 0 || before + 1 >= count_ || !Adjoins(before, before + 1)) break;
-      if (host::WordFlags(At(before)) & kWordEndsLine) break;
+      if (!ContinuesLine(std::min(index, index + direction))) break;
     }
     return index;
   }
 
-  Context Cut(int32_t first, int32_t last, const std::vector<int32_t>& marked) const {
-    Context context{kind_};
-    const auto append = [&context](std::string_view text, bool isHit) {
-      if (context.pieces.empty() || context.pieces.back().isHit != isHit) {
-        context.pieces.push_back({"", isHit});
-      }
-      context.pieces.back().text += text;
-    };
+  static void Append(Context& context, std::string_view text, bool isHit) {
+    if (context.pieces.empty() || context.pieces.back().isHit != isHit) {
+      context.pieces.push_back({"", isHit});
+    }
+    context.pieces.back().text += text;
+  }
+
+  void AppendWords(Context& context, int32_t first, int32_t last,
+                   const std::vector<int32_t>& marked) const {
     for (int32_t index = first; index <= last; ++index) {
       const HXWord word = At(index);
-      const bool isHit = std::ranges::binary_search(marked, index);
-      append(ToUtf8({host::WordUnits(word), static_cast<size_t>(host::WordLength(word))}), isHit);
-      if (index < last && host::WordFlags(word) & (kWordBeforeSpace | kWordEndsLine)) {
-        append(" ", isHit && std::ranges::binary_search(marked, index + 1));
-      }
+      Append(context, ToUtf8({host::WordUnits(word), static_cast<size_t>(host::WordLength(word))}),
+             std::ranges::binary_search(marked, index));
+      if (index < last) AppendSpaceAfter(context, index, marked);
     }
-    return context;
+  }
+
+  void AppendSpaceAfter(Context& context, int32_t index, const std::vector<int32_t>& marked) const {
+    if (!(host::WordFlags(At(index)) & (kWordBeforeSpace | kWordEndsLine))) return;
+    const bool isInHit =
+        std::ranges::binary_search(marked, index) && std::ranges::binary_search(marked, index + 1);
+    Append(context, " ", isInHit);
   }
 
   HXContentKind kind_;

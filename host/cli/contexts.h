@@ -12,7 +12,8 @@
 
 namespace plenavo {
 
-// A line of the document that holds hits, shortened when it is long.
+// A line of the document that holds hits, shortened when it is long: to the words around each hit,
+// with an ellipsis between those far apart.
 struct Context {
   struct Piece {
     std::string text;

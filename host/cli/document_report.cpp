@@ -69,9 +69,8 @@ void DocumentReport::Finish() {
   if (options_.format == ResultFormat::kFileNames) {
     terminal_.PrintLine(Paint(terminal_, kNameColour, name_));
   } else if (options_.format == ResultFormat::kCounts) {
-    // What lies outside the pages counts only when there is nothing else.
-    const size_t pageCount = pagesWithHits_.size() - pagesWithHits_.count(kDocumentLevel);
-    PrintCount(terminal_, name_, std::max<size_t>(pageCount, 1));
+    // As --json has a line for each, what lies outside the pages is one page.
+    PrintCount(terminal_, name_, pagesWithHits_.size());
   }
   terminal_.Flush();
 }

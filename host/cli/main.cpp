@@ -31,8 +31,9 @@ constexpr char kSearchHelp[] = R"help(Conditions for --where:
 A boolean query chooses documents. Words side by side, or in quotation marks, are a phrase; and
 (&) asks for both sides, or (|) for either, not (!) for what lacks the phrase after it, ^ for either
 but not both. A document qualifies as a whole and shows the pages of the phrases that it holds:
-"model and not plot" finds nothing in a document that holds plot anywhere. & | ! ^ ( and ) are
-operators wherever they stand, so that AT&T is AT and T: search for it without --boolean.
+"model and not plot" finds nothing in a document that holds plot anywhere. & | ! ^ ( ) and the
+words and, or and not are operators wherever they stand, inside quotation marks too: AT&T is AT and
+T, and "get boxes and" lacks a phrase after and. Search for such words without --boolean.
 
 Examples:
   plenavo search "linear model" manual.pdf         the phrase, also inside longer words
@@ -157,7 +158,9 @@ void AddOutputOptions(CLI::App& search, SearchOptions& options) {
   };
   AddExclusively({
       add("-l,--files-with-matches", ResultFormat::kFileNames, "Only the names of the documents"),
-      add("-c,--count", ResultFormat::kCounts, "FILE:N, the number of pages with hits"),
+      add("-c,--count", ResultFormat::kCounts,
+          "FILE:N for each document with hits, N the lines of --json: one a page\n"
+          "with hits, one for all outside the pages or for the whole document"),
       add("--json", ResultFormat::kJson, "A line for each page: file, page, hits, context, source"),
   });
 }

@@ -13,7 +13,8 @@ std::string QueryFault(int32_t engineStatus) {
   constexpr int32_t kTermTooLong = -49;
   return engineStatus == kTermTooLong
              ? "a word of the query is too long for an index"
-             : "the query is malformed: check its operators and parentheses";
+             : "the query is malformed: check its operators and parentheses (and, or, not "
+               "and ^ are operators inside quotation marks too)";
 }
 
 }  // namespace
@@ -158,10 +159,7 @@ DocumentReport& SearchClient::ReportOn(const Path& path) {
 void SearchClient::FinishReport() {
   if (!report_) return;
   report_->Finish();
-  if (report_->HasHits()) {
-    ++documentsWithHits_;
-    reported_.insert(report_->Name());
-  }
+  if (report_->HasHits()) ++documentsWithHits_;
   report_.reset();
 }
 

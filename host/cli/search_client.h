@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "host/cli/document_report.h"
@@ -27,7 +26,6 @@ class SearchClient {
   // Those that the plug-in began to search, or told of.
   int32_t CountDocumentsMet() const { return documentsMet_; }
   bool WasQueryRefused() const { return wasQueryRefused_; }
-  bool WasReportedOn(const std::string& name) const { return reported_.contains(name); }
 
   // Says so when the document had to be repaired, since pages may be missing from it.
   void CheckSoundness(PDDoc doc, const std::string& name);
@@ -53,7 +51,6 @@ class SearchClient {
   const SearchOptions& options_;
   Session& session_;
   std::optional<DocumentReport> report_;
-  std::set<std::string> reported_;
   int32_t documentsWithHits_ = 0;
   int32_t documentsMet_ = 0;
   int32_t documentLimit_ = 0;

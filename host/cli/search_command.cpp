@@ -1,6 +1,7 @@
 // plenavo search: picks the plug-in's entry for each path, and lets the cache fill afterwards.
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 #include "host/api/attachments.h"
@@ -108,10 +109,6 @@ class SearchCommand {
       });
     }
     client_.CheckSoundness(doc.get(), given);
-    if (options_.format == ResultFormat::kCounts && !client_.WasReportedOn(given) &&
-        !session_.IsCancelled() && !client_.WasQueryRefused()) {
-      PrintCount(session_.Console(), given, 0);
-    }
   }
 
   // The plug-in takes a file for a PDF by its name, unless the viewer shows it.

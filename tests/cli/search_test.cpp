@@ -180,10 +180,54 @@ TEST_F(SearchCommand, PrintsEachFormatAndAnswersTheSecondTimeFromTheCache) {
       LinesOf(Search({"hit", "a.pdf"}).out),
       ElementsAre("a.pdf:1:one hit", AllOf(StartsWith("a.pdf:1:hit and"), Not(HasSubstr("\x1B"))),
                   "a.pdf:3:a \"hit\""));
-  EXPECT_EQ(Search({"-c", "hit", "a.pdf", "b.pdf"}).out, "a.pdf:2\nb.pdf:0\n");
+  EXPECT_EQ(Search({"-c", "hit", "a.pdf", "b.pdf"}).out, "a.pdf:2\n");
   EXPECT_EQ(Search({"-c", "--first", "hit", "a.pdf"}).out, "a.pdf:1\n");
   EXPECT_EQ(Search({"-l", "hit", "."}).out, "./a.pdf\n");
   EXPECT_THAT(ListTree("tmp"), IsEmpty());
+}
+
+// A count is the number of lines of --json: one a page, and one for all that lies outside them.
+TEST_F(SearchCommand, CountsWhatJsonShows) {
+  TestPdf({"needle one", "", "needle two"})
+      .Bookmark("needle chapter")
+      .Info("Subject", "needle work")
+      .Write("a.pdf");
+  const std::pair<Arguments, size_t> cases[] = {
+      {{"needle"}, 2},
+      {{"--in", "text,bookmarks", "needle"}, 3},
+      {{"--in", "bookmarks,info", "needle"}, 1},
+      {{"--first", "--in", "text,bookmarks", "needle"}, 2},
+      {{"--boolean", "needle and not absent"}, 2},
+      {{"--boolean", "not absent"}, 1},
+      {{"--where", "subject=needle", ""}, 1},
+      {{"absent"}, 0},
+  };
+  for (auto [arguments, count] : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    arguments.insert(arguments.end(), {"--no-cache", "a.pdf"});
+    Arguments json = arguments;
+    json.insert(json.begin(), "--json");
+    EXPECT_EQ(LinesOf(Search(json).out).size(), count);
+    arguments.insert(arguments.begin(), "-c");
+    EXPECT_EQ(Search(arguments).out, count ? "a.pdf:" + std::to_string(count) + "\n" : "");
+  }
+}
+
+// Hits far apart on one long line share its one context, each with the words around it.
+TEST_F(SearchCommand, PrintsEachLineOnce) {
+  const auto words = [](int first, int last) {
+    std::string text;
+    for (int i = first; i <= last; ++i) text += " w" + std::to_string(i);
+    return text;
+  };
+  const std::string japanese =
+      "あいうえおかきくけこさしすせそ説明たちつてとなにぬねのはひふへほまみむめも説明やゆよ";
+  TestPdf({japanese + "\n説明", "needle" + words(1, 40) + " needle\nthen needle"}).Write("a.pdf");
+  EXPECT_THAT(LinesOf(Search({"--no-cache", "説明", "a.pdf"}).out),
+              ElementsAre("a.pdf:1:" + japanese, "a.pdf:1:説明"));
+  EXPECT_THAT(LinesOf(Search({"--no-cache", "needle", "a.pdf"}).out),
+              ElementsAre("a.pdf:2:needle" + words(1, 16) + " \u2026" + words(25, 40) + " needle",
+                          "a.pdf:2:then needle"));
 }
 
 // Page by page, from the cache that a first search fills, and from the index that each file
@@ -193,21 +237,30 @@ TEST_F(SearchCommand, PrintsTheSameOnEveryRoad) {
   TestPdf collection({"cover"});
   collection.Attach("m.pdf", TestPdf({"harbour wall"}).Bytes()).Collection();
   const TestPdf master({"harbour master"});
+  // The last "owl" of the first page is near the "wren" of the next.
+  const TestPdf birds({"owl wren x x x x owl", "x wren x x x x"});
   for (const std::string road : {"pages", "cache", "index"}) {
     SCOPED_TRACE(road);
     lights.Write(PathOf(road + "/lights.pdf"));
     collection.Write(PathOf(road + "/folder/a.pdf"));
     master.Write(PathOf(road + "/folder/b.pdf"));
+    birds.Write(PathOf(road + "/birds.pdf"));
     std::filesystem::current_path(PathOf(road));
     const Arguments roadArguments = road == "pages" ? Arguments{"--no-cache"} : Arguments{};
     if (road == "cache") {
       ASSERT_EQ(Search({"-l", "harbour", "."}).status, 0);
     } else if (road == "index") {
-      ASSERT_EQ(RunPlenavo({"embed", "lights.pdf", "folder/a.pdf", "folder/b.pdf"}).status, 0);
+      ASSERT_EQ(
+          RunPlenavo({"embed", "lights.pdf", "birds.pdf", "folder/a.pdf", "folder/b.pdf"}).status,
+          0);
     }
     const std::pair<Arguments, std::string> kCases[] = {
         {{"--in", "text,bookmarks", "--first", "harbour", "lights.pdf"},
          "lights.pdf:bookmarks:Harbour lights\nlights.pdf:1:Harbour lights at dusk\n"},
+        {{"--json", "--first", "--near=3", "-w", "wren owl", "birds.pdf"},
+         R"({"file":"birds.pdf","page":1,"hits":3,"context":"owl wren x x x x owl","source":")" +
+             road + "\"}\n"},
+        {{"-c", "--in", "bookmarks,text", "harbour", "lights.pdf"}, "lights.pdf:2\n"},
         {{"-l", "harbour", "folder"}, "folder/a.pdf!m.pdf\nfolder/b.pdf\n"},
         {{"-l", "-m", "1", "harbour", "folder"}, "folder/a.pdf!m.pdf\n"},
         {{"--json", "--where", "title!=x", "", "lights.pdf"},
@@ -338,6 +391,7 @@ TEST_F(SearchCommand, ExplainsBadAndIgnoredOptionsInOneLine) {
       {{"-E", "(word"}, "bad pattern", 2},
       {{"-E", "(a+)+b"}, "a.pdf: ", 2},
       {{"--boolean", "(word and"}, "malformed", 2},
+      {{"--boolean", "\"word and\""}, "are operators inside quotation marks too", 2},
       {{"--boolean", "--where", "author=nobody", "word)) or ((word"}, "malformed", 2},
       {{"ma\\u0000trix"}, "U+0000", 2},
       {{"--where", "title=wo\\u0000zz", "word"}, "U+0000", 2},

@@ -142,12 +142,13 @@ TEST_F(InterruptionsTest, AnIndexThatAKilledSearchBuiltForItselfAnswersForNoOthe
   fs::copy_file(*left, earlier);
 
   const auto expectRightAnswers = [&](const std::function<void()>& inChild) {
-    for (const auto& [words, line, status] : {std::tuple{"interpolation and spline", ":0\n", 1},
-                                              std::tuple{"moon and tide", ":2\n", 0}}) {
+    for (const auto& [words, out, status] :
+         {std::tuple{"interpolation and spline", std::string(), 1},
+          std::tuple{"moon and tide", small.string() + ":2\n", 0}}) {
       SCOPED_TRACE(words);
       const Outcome outcome =
           Process(Plenavo({"search", "--boolean", "-c", words, small}), inChild).Wait();
-      EXPECT_EQ(outcome.out, small.string() + line);
+      EXPECT_EQ(outcome.out, out);
       EXPECT_EQ(outcome.err, "");
       EXPECT_EQ(outcome.status, status);
     }

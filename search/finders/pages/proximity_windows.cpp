@@ -25,7 +25,10 @@ void ProximityWindows::MarkIfAllBucketsNonEmpty() {
   if (std::ranges::any_of(buckets_, [](const auto& bucket) { return bucket.empty(); })) return;
   hasKeptHits_ = true;
   for (const std::deque<size_t>& bucket : buckets_) {
-    for (const size_t index : bucket) kept_[index] = true;
+    for (const size_t index : bucket) {
+      kept_[index] = true;
+      hasKeptPageHits_ = hasKeptPageHits_ || hits_[index].page != kDocumentLevel;
+    }
   }
   ChopBucketsToOneElement();
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <vector>
 
+#include "host/api/words.h"
 #include "search/finders/page_hits.h"
 
 namespace quelvix {
@@ -28,6 +29,8 @@ class ProximityWindows {
   // Hits come in the order of their word numbers.
   void FillBuckets(const _ProximityHit& hit);
   bool HasKeptHits() const { return hasKeptHits_; }
+  // Kept hits on the pages, not outside them.
+  bool HasKeptPageHits() const { return hasKeptPageHits_; }
   // The kept hits by page, one for each word.
   std::vector<PageHits> ReduceProximityHits() const;
 
@@ -42,6 +45,7 @@ class ProximityWindows {
   // For each query word, its hits in the window that ends at the latest hit.
   std::vector<std::deque<size_t>> buckets_;
   bool hasKeptHits_ = false;
+  bool hasKeptPageHits_ = false;
 };
 
 }  // namespace quelvix

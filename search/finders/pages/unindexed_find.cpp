@@ -138,8 +138,11 @@ CUnIndexedFind::State CUnIndexedFind::ProcessNextPage() {
     case PageOutcome::kHitsToReport:
       SendFirstHitNotification();
       DispatchPendingHitsTillThisPage(page);
-      [[fallthrough]];
-    case PageOutcome::kHitsAtEnd: isLast = isLast || (Record().firstHit && isPage); break;
+      isLast = isLast || (Record().firstHit && isPage);
+      break;
+    case PageOutcome::kHitsAtEnd:
+      isLast = isLast || (Record().firstHit && search_->IsFirstPageComplete());
+      break;
     case PageOutcome::kFailed: CallClientErrorExtractingWords(page); break;
     case PageOutcome::kNothing: break;
   }

@@ -56,7 +56,12 @@ PageOutcome WordSearch::MatchNearWords(int32_t page) {
         {page, number, match.run, reader_.HitOn(words_.Handle(match.pageWord), number)});
   }
   wordsBefore_ += words_.size();
-  return windows_->HasKeptHits() ? PageOutcome::kHitsAtEnd : PageOutcome::kNothing;
+  if (!windows_->HasKeptHits()) return PageOutcome::kNothing;
+  // A hit of this page or an earlier one is near what lies no further than the range beyond it.
+  if (!firstPageCompleteAt_ && windows_->HasKeptPageHits()) {
+    firstPageCompleteAt_ = wordsBefore_ + proximityRange_;
+  }
+  return PageOutcome::kHitsAtEnd;
 }
 
 bool WordSearch::AddProximityHitsToPendingHits() {

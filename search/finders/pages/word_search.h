@@ -29,6 +29,11 @@ class WordSearch {
              CStemmer* stemmer, PendingHits& pending);
 
   PageOutcome GetHitsFromNextPage(int32_t page);
+  // Whether the first page with hits has all the hits that it will ever have. Near words can be
+  // kept by words of the pages after it, for as far as the range reaches.
+  bool IsFirstPageComplete() const {
+    return !windows_ || (firstPageCompleteAt_ && wordsBefore_ >= *firstPageCompleteAt_);
+  }
   // Call it after the last page. Answers whether that has added hits.
   bool AddProximityHitsToPendingHits();
 
@@ -46,6 +51,8 @@ class WordSearch {
   std::optional<PatternMatcher> pattern_;
   std::optional<ProximityWindows> windows_;
   uint64_t wordsBefore_ = 0;
+  // The words to read before the pages up to the first with near words hold all their hits.
+  std::optional<uint64_t> firstPageCompleteAt_;
 };
 
 }  // namespace quelvix
