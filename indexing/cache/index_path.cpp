@@ -8,9 +8,12 @@
 namespace quelvix {
 namespace {
 
+// A link, whatever it names, is for the finder to find unusable and remove.
 IndexState StateOfFile(const CHXPathName& file) {
   HXFileSysItemProps item{};
-  if (!file.getProps(&item) || !item.present || item.kind != kItemFile) return IndexState::kNone;
+  if (!file.getProps(&item) || !item.present) return IndexState::kNone;
+  if (item.isLink) return IndexState::kPresent;
+  if (item.kind != kItemFile) return IndexState::kNone;
   return item.fileSize == kEmptyIndexSize ? IndexState::kNotBuiltYet : IndexState::kPresent;
 }
 

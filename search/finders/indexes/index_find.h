@@ -53,6 +53,8 @@ class CTabulonIndexFind : public CFindBase {
   bool PopulateDocumentHits(CReadRecordData data, const IndexRecordFormat& format,
                             const RecordHits& found);
   void RestoreExtractedCopy();
+  bool SearchFreshCopy();
+  CacheFileFault FaultOfCopy(CHXPathName& file) const;
   bool DoContinueProcessingDoc(const IndexRecord& record) const;
   CHXPathName GetFilePath(const std::string& storedPath) const;
   void ReportFailure();
@@ -74,6 +76,7 @@ class CTabulonIndexFind : public CFindBase {
   bool warnForChangedDocs_ = true;
 
   bool searched_ = false;
+  CHXPathName failedFile_;  // That the first step could not get past.
   std::vector<HitDocument> documents_;
   size_t mostWordHits_ = 1;
   size_t current_ = 0;
