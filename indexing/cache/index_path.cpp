@@ -8,13 +8,14 @@
 namespace quelvix {
 namespace {
 
-// A link, whatever it names, is for the finder to find unusable and remove.
+// Whatever else has the name, a link, a folder or a pipe, is for the finder to find unusable and
+// remove: nothing could take its place while it is there.
 IndexState StateOfFile(const CHXPathName& file) {
   HXFileSysItemProps item{};
   if (!file.getProps(&item) || !item.present) return IndexState::kNone;
-  if (item.isLink) return IndexState::kPresent;
-  if (item.kind != kItemFile) return IndexState::kNone;
-  return item.fileSize == kEmptyIndexSize ? IndexState::kNotBuiltYet : IndexState::kPresent;
+  const bool isPlaceHolder =
+      !item.isLink && item.kind == kItemFile && item.fileSize == kEmptyIndexSize;
+  return isPlaceHolder ? IndexState::kNotBuiltYet : IndexState::kPresent;
 }
 
 CachedIndex IndexOfKey(std::string key) {

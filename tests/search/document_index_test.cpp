@@ -132,17 +132,34 @@ TEST_F(DocumentIndexTest, ADamagedCacheFileGoesAndTheDocumentIsSearchedWithoutIt
   const struct {
     const char* name;
     void (*spoil)(const fs::path& index);
+    const char* fault;
   } kSpoilers[] = {
-      {"truncated", [](const fs::path& index) { fs::resize_file(index, kEmptyIndexSize + 1); }},
-      {"garbage", [](const fs::path& index) { std::ofstream(index) << "garbage"; }},
-      {"empty", [](const fs::path& index) { std::ofstream(index, std::ios::trunc).close(); }},
+      {"truncated", [](const fs::path& index) { fs::resize_file(index, kEmptyIndexSize + 1); },
+       "damaged"},
+      {"garbage", [](const fs::path& index) { std::ofstream(index) << "garbage"; }, "damaged"},
+      {"empty", [](const fs::path& index) { std::ofstream(index, std::ios::trunc).close(); },
+       "damaged"},
       {"sparse",
        [](const fs::path& index) {
          std::ofstream(index, std::ios::trunc).close();
          fs::resize_file(index, uintmax_t{100} << 30);
-       }},
+       },
+       "damaged"},
+      // Opened, it would wait for a writer.
+      {"pipe",
+       [](const fs::path& index) {
+         fs::remove(index);
+         ASSERT_EQ(mkfifo(index.c_str(), 0600), 0);
+       },
+       "not a file"},
+      {"folder",
+       [](const fs::path& index) {
+         fs::remove(index);
+         fs::create_directories(index / "inside");
+       },
+       "not a file"},
   };
-  for (const auto& [name, spoil] : kSpoilers) {
+  for (const auto& [name, spoil, fault] : kSpoilers) {
     for (const Query& query : {Query{"kiwi"}, kBoolean}) {
       SCOPED_TRACE(std::string(name) + ": " + query.words);
       Take(Road::kCache, "a.pdf");
@@ -151,7 +168,8 @@ TEST_F(DocumentIndexTest, ADamagedCacheFileGoesAndTheDocumentIsSearchedWithoutIt
       const Reply& reply = Search(query);
       EXPECT_EQ(reply.pages, kKiwiPages);
       EXPECT_THAT(reply.problems, IsEmpty());
-      EXPECT_THAT(reply.removed, ElementsAre(index.key + ".idx damaged"));
+      EXPECT_THAT(reply.removed, ElementsAre(index.key + ".idx " + fault));
+      EXPECT_FALSE(fs::exists(fs::symlink_status(index.path)));
       EXPECT_FALSE(gpBGIndexCacheManager->IsLocked(index.key));
     }
   }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/documents/folder_items.h"
 #include "common/registry/cab_calls.h"
 #include "common/words/stemmer.h"
 #include "host/api/words.h"
@@ -87,10 +88,13 @@ bool CIndexedFind::Search(const std::string& indexPath) {
 }
 
 CIndexedFind::Outcome CIndexedFind::PopulateAllHits(const std::string& indexPath) {
+  const CHXPathName file(indexPath.c_str(), false);
   SearchEngine engine;
-  const int32_t opening = engine.InitCachedSearchEngine(indexPath);
+  // A pipe or a device could be read without end.
+  const int32_t opening =
+      IsOfKind(file, kItemFile) ? engine.InitCachedSearchEngine(indexPath) : kIxCannotOpen;
   if (opening < 0) {
-    fault_ = FaultOfCacheFile(CHXPathName(indexPath.c_str(), false), kItemFile, opening);
+    fault_ = FaultOfCacheFile(file, kItemFile, opening);
     return Outcome::kUnusable;
   }
   if (RefusesCriteriaBeyondIndexes()) return Outcome::kBadQuery;
@@ -121,10 +125,12 @@ CIndexedFind::Outcome CIndexedFind::PopulateAllHits(const std::string& indexPath
 // it is gone, which never touches what a link names, the document is searched as though it had no
 // index, and so it gets one. An index that this finder built is not given a second chance.
 bool CIndexedFind::Replace(const std::string& indexPath) {
-  if (!SearchDeleteThisBGIndex(indexPath)) return false;
+  const CHXPathName file(indexPath.c_str(), false);
+  // A folder goes with all that it holds.
+  if (!GuardedOr(false, [&] { return CleanThisItem(file, false) == 0; })) return false;
   hits_ = {};
   info_.reset();
-  CallClientStatusCacheFileRemoved(CHXPathName(indexPath.c_str(), false), fault_);
+  CallClientStatusCacheFileRemoved(file, fault_);
   SearchAgain();
   return true;
 }

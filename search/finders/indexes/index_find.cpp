@@ -135,8 +135,7 @@ void CTabulonIndexFind::RestoreExtractedCopy() {
 // once a fresh one, from the document, has answered, and only then is the user told of it.
 bool CTabulonIndexFind::SearchFreshCopy() {
   if (!IsEmbedded() || !extractedFolder_) return false;
-  CHXPathName file;
-  const CacheFileFault fault = FaultOfCopy(file);
+  const auto [file, fault] = FaultOfCopy();
   // Without the folder, the search copies the index out anew.
   if (!myEnumFolderAndDelete(extractedFolder_, kWholeFolder) || !SearchIndex()) return false;
   SetHXPathName(carrier_);
@@ -145,18 +144,15 @@ bool CTabulonIndexFind::SearchFreshCopy() {
 }
 
 // What lies at a name of the copy goes first; the step that failed names a file that looked sound.
-CacheFileFault CTabulonIndexFind::FaultOfCopy(CHXPathName& file) const {
+std::pair<CHXPathName, CacheFileFault> CTabulonIndexFind::FaultOfCopy() const {
   const std::pair<CHXPathName, HXItemKind> items[] = {{definition_, kItemFile},
                                                       {folder_, kItemFolder},
                                                       {MainIndexPath(folder_), kItemFile},
                                                       {DataFilePath(folder_, 1), kItemFile}};
   for (const auto& [item, kind] : items) {
-    if (IsOfKind(item, kind)) continue;
-    file = item;
-    return FaultOfCacheFile(item, kind, kIxOk);
+    if (!IsOfKind(item, kind)) return {item, FaultOfCacheFile(item, kind, kIxOk)};
   }
-  file = failedFile_;
-  return kCacheFileDamaged;
+  return {failedFile_, kCacheFileDamaged};
 }
 
 bool CTabulonIndexFind::PopulateAllHits(const SearchEngine& engine,

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "common/documents/records.h"
@@ -54,7 +55,8 @@ class CTabulonIndexFind : public CFindBase {
                             const RecordHits& found);
   void RestoreExtractedCopy();
   bool SearchFreshCopy();
-  CacheFileFault FaultOfCopy(CHXPathName& file) const;
+  // The file of the copy that is to blame, and why.
+  std::pair<CHXPathName, CacheFileFault> FaultOfCopy() const;
   bool DoContinueProcessingDoc(const IndexRecord& record) const;
   CHXPathName GetFilePath(const std::string& storedPath) const;
   void ReportFailure();
