@@ -334,5 +334,36 @@ TEST_F(DocumentIndexTest, ASpoiledCopyOfAnEmbeddedIndexIsCopiedAnewInTheSameSear
   }
 }
 
+// Only a fresh copy that answers speaks for the document; one from a document whose own index is
+// damaged leaves the answer an error, never an empty one.
+TEST_F(DocumentIndexTest, ACopyOfADamagedEmbeddedIndexIsAnErrorAndNeverAnEmptyAnswer) {
+  namespace fs = std::filesystem;
+  Take(Road::kEmbedded, "a.pdf");
+  CCabCalls::SetBGIndexingEnabled(true);
+  ASSERT_EQ(Search({"kiwi"}).pages, kKiwiPages);
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(gpCacheDir->diPath())) {
+    if (file.path().filename() == "index.idx") std::ofstream(file.path()) << "garbage";
+  }
+  // The streams of the document, its index's among them, no longer decode. Its size and time stay,
+  // and with them the name of the copy.
+  const fs::path pdf = PathOf("a.pdf");
+  const fs::file_time_type written = fs::last_write_time(pdf);
+  std::string bytes = harness::ReadFile(pdf);
+  for (size_t start = bytes.find("stream\n"); start != std::string::npos;
+       start = bytes.find("stream\n", start + 1)) {
+    const size_t end = bytes.find("endstream", start);
+    if (end == std::string::npos || bytes.compare(start - 3, 3, "end") == 0) continue;
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(start + 7),
+              bytes.begin() + static_cast<std::ptrdiff_t>(end) - 1, 'x');
+  }
+  std::ofstream(pdf, std::ios::binary) << bytes;
+  fs::last_write_time(pdf, written);
+
+  const Reply& reply = Search({"kiwi"});
+  EXPECT_THAT(reply.problems, ElementsAre("a.pdf index failed"));
+  EXPECT_THAT(reply.pages, IsEmpty());
+  EXPECT_THAT(reply.removed, IsEmpty());
+}
+
 }  // namespace
 }  // namespace quelvix
