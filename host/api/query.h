@@ -132,6 +132,17 @@ enum SearchStatusCode : int32_t {
   // The index that the query built of the document for itself could not be written, most likely
   // for want of room in the temporary folder. The document's results follow, with `indexFailed`.
   kStatusNoRoomForIndex = 21,
+  // A file of the index cache could not be used, and is gone: the document is searched without it,
+  // and its results follow. Second: SearchDocument*, the file. Third: CacheFileFault*, why.
+  kStatusCacheFileRemoved = 22,
+};
+
+enum CacheFileFault : int32_t {
+  kCacheFileDamaged = 0,
+  kCacheFileIsLink = 1,
+  kCacheFileNotAFile = 2,  // A folder, a named pipe or a device.
+  kCacheFileNotAFolder = 3,
+  kCacheFileUnreadable = 4,
 };
 
 // Without hits the document as a whole matched, unless `indexFailed` says that its index could not

@@ -72,6 +72,16 @@ std::string TemporaryFolderRoomFault() {
          TemporaryFolder().parent_path().string() + " (see $TMPDIR)";
 }
 
+std::string CacheFileFaultText(CacheFileFault fault) {
+  switch (fault) {
+    case kCacheFileIsLink: return "a symbolic link, which is never followed";
+    case kCacheFileNotAFile: return "not a regular file";
+    case kCacheFileNotAFolder: return "not a folder";
+    case kCacheFileUnreadable: return "it cannot be read";
+    default: return kIndexIsDamaged;
+  }
+}
+
 std::optional<std::string> IndexFault(const Path& definition) {
   std::string header(kDefinitionHeader.size() + kCurrentVersion.size(), 0);
   if (const auto error = Try([&] { definition.Open(kFileRead)->ReadAt(0, header); })) {

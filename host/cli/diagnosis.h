@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/api/documents.h"
+#include "host/api/query.h"
 #include "host/core/held.h"
 #include "host/files/path.h"
 
@@ -33,6 +34,9 @@ std::optional<std::string> TemporaryFolderFault();
 // For when the plug-in could not write a query's index in the temporary folder, which it puts down
 // to a full device.
 std::string TemporaryFolderRoomFault();
+
+// Why the plug-in could not use a file of its cache.
+std::string CacheFileFaultText(CacheFileFault fault);
 
 // Nothing when the definition file and the index beside it look sound from the outside.
 std::optional<std::string> IndexFault(const Path& definition);

@@ -26,8 +26,8 @@ bool SearchClient::Run(_t_SrchQueryDataPriv record, const Starter& start) {
                       HXBool indexFailed, void* client) {
     if (!isLast) static_cast<SearchClient*>(client)->OnResults(path, hits, indexFailed);
   };
-  record.status = [](SearchStatusCode code, void* first, void* second, void*, void* client) {
-    static_cast<SearchClient*>(client)->OnStatus(code, first, second);
+  record.status = [](SearchStatusCode code, void* first, void* second, void* third, void* client) {
+    static_cast<SearchClient*>(client)->OnStatus(code, first, second, third);
   };
   hasEnded_ = false;
   const SearchQueryKey key = start(&record, this);
@@ -66,7 +66,7 @@ void SearchClient::OnResults(Path* path, const _t_SearchPageHits* hits, bool ind
   }
 }
 
-void SearchClient::OnStatus(SearchStatusCode code, void* first, void* second) {
+void SearchClient::OnStatus(SearchStatusCode code, void* first, void* second, void* third) {
   switch (code) {
     case kStatusQueryStarted: break;
     case kStatusQueryEnded: hasEnded_ = true; break;
@@ -74,12 +74,12 @@ void SearchClient::OnStatus(SearchStatusCode code, void* first, void* second) {
     case kStatusQueryErrorText: OnRefused(Utf8Of(static_cast<HXText>(first))); break;
     default:
       if (Path* path = static_cast<SearchDocument*>(first)->path) {
-        OnDocumentStatus(code, *path, second);
+        OnDocumentStatus(code, *path, second, third);
       }
   }
 }
 
-void SearchClient::OnDocumentStatus(SearchStatusCode code, Path& path, void* detail) {
+void SearchClient::OnDocumentStatus(SearchStatusCode code, Path& path, void* detail, void* third) {
   ++documentsMet_;
   switch (code) {
     case kStatusDocStart: ReportOn(path); break;
@@ -101,6 +101,10 @@ void SearchClient::OnDocumentStatus(SearchStatusCode code, Path& path, void* det
     case kStatusMissingDoc: Complain(NameOf(path), "the indexed document is missing"); break;
     // Said before the failed index, which then adds nothing.
     case kStatusNoRoomForIndex: Complain(NameOf(path), TemporaryFolderRoomFault()); break;
+    case kStatusCacheFileRemoved:
+      OnCacheFileRemoved(*static_cast<SearchDocument*>(detail)->path, path,
+                         *static_cast<CacheFileFault*>(third));
+      break;
     case kStatusDocSkipped:
       if (detail) {
         OnLeftOut(path, *static_cast<int32_t*>(detail));
@@ -110,6 +114,14 @@ void SearchClient::OnDocumentStatus(SearchStatusCode code, Path& path, void* det
       break;
     default: break;
   }
+}
+
+// The document is searched without the file, so the answer is whole and the exit status follows
+// it. The user may still want to know why the cache was slow, or what had been put in it.
+void SearchClient::OnCacheFileRemoved(const Path& file, const Path& document,
+                                      CacheFileFault fault) {
+  session_.Note(file.DisplayText(), CacheFileFaultText(fault) + "; removed, and " +
+                                        NameOf(document) + " searched without it");
 }
 
 void SearchClient::OnProgress(const SearchProgress& progress) {

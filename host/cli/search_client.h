@@ -32,9 +32,10 @@ class SearchClient {
 
  private:
   void OnResults(Path* path, const _t_SearchPageHits* hits, bool indexFailed);
-  void OnStatus(SearchStatusCode code, void* first, void* second);
-  void OnDocumentStatus(SearchStatusCode code, Path& path, void* detail);
+  void OnStatus(SearchStatusCode code, void* first, void* second, void* third);
+  void OnDocumentStatus(SearchStatusCode code, Path& path, void* detail, void* third);
   void OnProgress(const SearchProgress& progress);
+  void OnCacheFileRemoved(const Path& file, const Path& document, CacheFileFault fault);
   void OnSkipped(Path& path);
   void OnLeftOut(const Path& path, int32_t limit);
   void ReportLeftOut();

@@ -145,11 +145,29 @@ class SearchCommand {
 
   void SearchActiveIndexes() {
     SayIgnored(query_.IgnoredInIndexes());
+    const int unreadable = SayFaultsOfEnabledIndexes();
     const bool hasRun =
         client_.Run(query_.ForIndexes(), [&](_t_SrchQueryDataPriv* query, void* data) {
           return search::InActiveIndexes(query_.Words(), query, data);
         });
-    if (!hasRun) Raise(kErrorGeneral, "no index is active: name a PDF, a folder or a .pdx");
+    if (!hasRun && unreadable == 0) {
+      Raise(kErrorGeneral, "no index is active: name a PDF, a folder or a .pdx");
+    }
+  }
+
+  // The plug-in passes over an enabled index that it cannot read, and the user would not know why.
+  int SayFaultsOfEnabledIndexes() {
+    int faults = 0;
+    SearchIndexList list = search::GetIndexList();
+    for (int32_t n = 0; n < search::CountIndexList(list); ++n) {
+      ::SearchIndex index = search::GetNthIndex(list, n);
+      if (!index->path || !(search::GetIndexFlags(index) & kIndexChecked)) continue;
+      if (const auto fault = IndexFault(*index->path)) {
+        session_.Problem(session_.NameFor(index->path->DisplayText()), *fault);
+        ++faults;
+      }
+    }
+    return faults;
   }
 
   const SearchOptions& options_;

@@ -8,10 +8,14 @@
 namespace quelvix {
 namespace {
 
+// Whatever else has the name, a link, a folder or a pipe, is for the finder to find unusable and
+// remove: nothing could take its place while it is there.
 IndexState StateOfFile(const CHXPathName& file) {
   HXFileSysItemProps item{};
-  if (!file.getProps(&item) || !item.present || item.kind != kItemFile) return IndexState::kNone;
-  return item.fileSize == kEmptyIndexSize ? IndexState::kNotBuiltYet : IndexState::kPresent;
+  if (!file.getProps(&item) || !item.present) return IndexState::kNone;
+  const bool isPlaceHolder =
+      !item.isLink && item.kind == kItemFile && item.fileSize == kEmptyIndexSize;
+  return isPlaceHolder ? IndexState::kNotBuiltYet : IndexState::kPresent;
 }
 
 CachedIndex IndexOfKey(std::string key) {

@@ -107,6 +107,12 @@ void CFindBase::CallClientStatusMissingDoc(const CHXPathName& path) const {
   if (Query()) TellOf(*Query(), kStatusMissingDoc, path);
 }
 
+void CFindBase::CallClientStatusCacheFileRemoved(const CHXPathName& file,
+                                                 CacheFileFault fault) const {
+  SearchDocument removed{file.get(), file.fileSys()};
+  Report(kStatusCacheFileRemoved, &removed, &fault);
+}
+
 void CFindBase::Report(SearchStatusCode code, void* second, void* third) const {
   if (Query()) TellOf(*Query(), code, path_, second, third);
 }

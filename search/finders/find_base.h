@@ -42,6 +42,8 @@ class CFindBase : public FindJob, public CmiAlloc {
   void CallClientStatusSearchingIndex() const { Report(kStatusSearchingIndex); }
   void CallClientStatusNoHitsFoundEmbedded() const { Report(kStatusNoHitsInEmbeddedIndex); }
   void CallClientStatusNoRoomForIndex() const { Report(kStatusNoRoomForIndex); }
+  // Once the file is gone, and the document is searched without it.
+  void CallClientStatusCacheFileRemoved(const CHXPathName& file, CacheFileFault fault) const;
 
   void CallClientStatusDocRelavancy(float relevance) const;
   void CallClientStatusDocRelavancy(HXFixed relevance) const;

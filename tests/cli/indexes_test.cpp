@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "tests/cli/command_test.h"
 #include "tests/harness/plugin_test.h"
 #include "tests/harness/test_index.h"
@@ -59,6 +63,32 @@ TEST_F(IndexesCommand, TellsApartWhatCanBeWrongWithAnIndex) {
     }
   }
   EXPECT_EQ(Listing(), "");
+}
+
+// An index that has gone bad since it was enabled is named, with what is wrong with it.
+TEST_F(IndexesCommand, NamesAnEnabledIndexThatCannotBeReadAndWhy) {
+  const std::string definition = PathOf("lib/all.pdx");
+  fs::copy_file(definition, "sound.pdx");
+  ASSERT_EQ(RunPlenavo({"indexes", "add", definition}).status, 0);
+  const std::pair<std::function<void()>, std::string> kCases[] = {
+      {[this] { WriteFile("lib/all.pdx", "hello"); }, "not an index definition"},
+      {[] { fs::remove("lib/all.pdx"); }, "No such file or directory"},
+      {[] {
+         fs::remove("lib/all.pdx");
+         ASSERT_EQ(mkfifo("lib/all.pdx", 0600), 0);
+       },
+       "not a regular file"},
+  };
+  for (const auto& [spoil, says] : kCases) {
+    SCOPED_TRACE(says);
+    spoil();
+    const Outcome outcome = Search({"word"});
+    EXPECT_THAT(LinesOf(outcome.err), ElementsAre("plenavo: " + definition + ": " + says));
+    EXPECT_EQ(outcome.status, 2);
+    fs::remove(definition);
+    fs::copy_file("sound.pdx", definition);
+    EXPECT_EQ(Search({"word"}).status, 0);
+  }
 }
 
 // No term of the engine holds so long a word, and one that held its beginning would find others.

@@ -1,7 +1,10 @@
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 
 #include "tests/cli/command_test.h"
 
@@ -330,6 +333,57 @@ TEST_F(SearchCommand, NamesEachBadFileOnceAndGoesOn) {
                             AllOf(StartsWith("plenavo: d/2-cut.pdf: "), HasSubstr("damaged")),
                             "plenavo: d/3-locked.pdf: needs a password"));
     EXPECT_EQ(outcome.status, 2);
+  }
+}
+
+// The answer is whole, so the exit status follows the hits; the line says what was wrong.
+TEST_F(SearchCommand, AnswersPastASpoiledCacheFileInTheSameRunAndNamesIt) {
+  namespace fs = std::filesystem;
+  const auto garbage = [](const fs::path& file) { std::ofstream(file) << "garbage"; };
+  // Sparse, and read whole it would take minutes.
+  const auto huge = [](const fs::path& file) {
+    std::ofstream(file, std::ios::trunc).close();
+    fs::resize_file(file, uintmax_t{100} << 30);
+  };
+  const auto dangling = [](const fs::path& file) {
+    fs::remove(file);
+    fs::create_symlink("nothing", file);
+  };
+  const auto pipe = [](const fs::path& file) {
+    fs::remove_all(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  };
+  const struct {
+    bool embedded;
+    const char* item;  // In the copy of an embedded index.
+    std::function<void(const fs::path&)> spoil;
+    const char* line;
+  } kCases[] = {
+      {false, "", garbage, ".idx: the index is damaged"},
+      {false, "", huge, ".idx: the index is damaged"},
+      {false, "", dangling, ".idx: a symbolic link, which is never followed"},
+      {true, "SearchEmbdIndex.pdx", garbage, "/SearchEmbdIndex.pdx: the index is damaged"},
+      {true, "SearchEmbdIndex/index1.idx", pipe, "/index1.idx: not a regular file"},
+  };
+  const TestPdf pdf({"one hit", "none", "hit again"});
+  for (const auto& [embedded, item, spoil, line] : kCases) {
+    SCOPED_TRACE(line);
+    fs::remove_all("cache");
+    pdf.Write("a.pdf");
+    if (embedded) {
+      ASSERT_EQ(RunPlenavo({"embed", "a.pdf"}).status, 0);
+    }
+    ASSERT_EQ(Search({"-c", "hit", "a.pdf"}).out, "a.pdf:2\n");
+    for (const fs::directory_entry& entry : fs::directory_iterator("cache/plenavo/Search")) {
+      if (entry.is_directory() == embedded) spoil(*item ? entry.path() / item : entry.path());
+    }
+    const Outcome outcome = Search({"-c", "hit", "a.pdf"});
+    EXPECT_EQ(outcome.out, "a.pdf:2\n");
+    EXPECT_THAT(LinesOf(outcome.err),
+                ElementsAre(AllOf(
+                    StartsWith("plenavo: " + PathOf("cache/plenavo/Search/").string()),
+                    HasSubstr(std::string(line) + "; removed, and a.pdf searched without it"))));
+    EXPECT_EQ(outcome.status, 0);
   }
 }
 

@@ -1,6 +1,9 @@
 // The choice of a road, and what can go wrong with the cache and with an embedded index.
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -124,18 +127,51 @@ TEST_F(DocumentIndexTest, AQueryErrorEndsTheQueryAndSparesTheIndex) {
   }
 }
 
-TEST_F(DocumentIndexTest, ADamagedCacheFileIsReportedOnce) {
-  for (const bool truncate : {true, false}) {
-    Take(Road::kCache, "a.pdf");
-    const CachedIndex index = Cached();
-    if (truncate) {
-      std::filesystem::resize_file(index.path, kEmptyIndexSize + 1);
-    } else {
-      std::ofstream(index.path) << "garbage";
+TEST_F(DocumentIndexTest, ADamagedCacheFileGoesAndTheDocumentIsSearchedWithoutIt) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    void (*spoil)(const fs::path& index);
+    const char* fault;
+  } kSpoilers[] = {
+      {"truncated", [](const fs::path& index) { fs::resize_file(index, kEmptyIndexSize + 1); },
+       "damaged"},
+      {"garbage", [](const fs::path& index) { std::ofstream(index) << "garbage"; }, "damaged"},
+      {"empty", [](const fs::path& index) { std::ofstream(index, std::ios::trunc).close(); },
+       "damaged"},
+      {"sparse",
+       [](const fs::path& index) {
+         std::ofstream(index, std::ios::trunc).close();
+         fs::resize_file(index, uintmax_t{100} << 30);
+       },
+       "damaged"},
+      // Opened, it would wait for a writer.
+      {"pipe",
+       [](const fs::path& index) {
+         fs::remove(index);
+         ASSERT_EQ(mkfifo(index.c_str(), 0600), 0);
+       },
+       "not a file"},
+      {"folder",
+       [](const fs::path& index) {
+         fs::remove(index);
+         fs::create_directories(index / "inside");
+       },
+       "not a file"},
+  };
+  for (const auto& [name, spoil, fault] : kSpoilers) {
+    for (const Query& query : {Query{"kiwi"}, kBoolean}) {
+      SCOPED_TRACE(std::string(name) + ": " + query.words);
+      Take(Road::kCache, "a.pdf");
+      const CachedIndex index = Cached();
+      spoil(index.path);
+      const Reply& reply = Search(query);
+      EXPECT_EQ(reply.pages, kKiwiPages);
+      EXPECT_THAT(reply.problems, IsEmpty());
+      EXPECT_THAT(reply.removed, ElementsAre(index.key + ".idx " + fault));
+      EXPECT_FALSE(fs::exists(fs::symlink_status(index.path)));
+      EXPECT_FALSE(gpBGIndexCacheManager->IsLocked(index.key));
     }
-    EXPECT_THAT(Search({"kiwi"}).problems, ElementsAre("a.pdf index failed"));
-    EXPECT_FALSE(gpBGIndexCacheManager->IsLocked(index.key));
-    EXPECT_EQ(Search({"kiwi"}).pages, kKiwiPages);
   }
 }
 
@@ -150,20 +186,25 @@ TEST_F(DocumentIndexTest, ALinkInTheCacheIsRemovedAndTheDocumentSearchedWithoutI
 
   const struct {
     Query query;
+    fs::path target;
     bool fromCache;  // A boolean query builds the index that it needs on the spot.
-  } kCases[] = {{{"kiwi"}, false}, {kBoolean, true}};
-  for (const auto& [query, fromCache] : kCases) {
+  } kCases[] = {{{"kiwi"}, outside, false},
+                {kBoolean, outside, true},
+                {{"kiwi"}, PathOf("nothing.idx"), false}};
+  for (const auto& [query, target, fromCache] : kCases) {
+    SCOPED_TRACE(query.words + " " + target.string());
     Take(Road::kCache, "a.pdf");
-    const fs::path index = Cached().path;
-    fs::remove(index);
-    fs::create_symlink(outside, index);
+    const CachedIndex index = Cached();
+    fs::remove(index.path);
+    fs::create_symlink(target, index.path);
     CCabCalls::SetBGIndexingEnabled(true);
     const Reply& reply = Search(query);
-    EXPECT_THAT(reply.problems, ElementsAre("a.pdf index failed"));
+    EXPECT_THAT(reply.problems, IsEmpty());
+    EXPECT_THAT(reply.removed, ElementsAre(index.key + ".idx link"));
     EXPECT_EQ(reply.pages, kKiwiPages);
     EXPECT_EQ(reply.fromCache, fromCache);
     plenavo::IdleUntilQuiet();
-    EXPECT_FALSE(fs::is_symlink(index));
+    EXPECT_FALSE(fs::is_symlink(index.path));
     EXPECT_TRUE(Search({"kiwi"}).fromCache);
     EXPECT_EQ(fs::last_write_time(outside), written);
   }
@@ -251,19 +292,77 @@ TEST_F(DocumentIndexTest, CopiesOfAPdfAnswerUnderTheirOwnNames) {
   EXPECT_THAT(CacheContents(), IsEmpty());
 }
 
-TEST_F(DocumentIndexTest, ADamagedEmbeddedIndexIsAnErrorAndNeverAnEmptyAnswer) {
+// A copy that an earlier search left is spoiled at each of its names in turn.
+TEST_F(DocumentIndexTest, ASpoiledCopyOfAnEmbeddedIndexIsCopiedAnewInTheSameSearch) {
+  namespace fs = std::filesystem;
+  const auto garbage = [](const fs::path& file) {
+    std::ofstream(file) << std::string(fs::file_size(file), '\x7F');
+  };
+  const auto pipe = [](const fs::path& item) {
+    fs::remove_all(item);
+    ASSERT_EQ(mkfifo(item.c_str(), 0600), 0);
+  };
+  const auto folder = [](const fs::path& item) {
+    fs::remove_all(item);
+    fs::create_directory(item);
+  };
+  const struct {
+    const char* item;
+    std::function<void(const fs::path&)> spoil;
+    const char* removed;
+  } kCases[] = {
+      {"SearchEmbdIndex.pdx", garbage, "SearchEmbdIndex.pdx damaged"},
+      {"SearchEmbdIndex/index.idx", garbage, "SearchEmbdIndex damaged"},
+      {"SearchEmbdIndex/index1.idx", garbage, "SearchEmbdIndex damaged"},
+      {"SearchEmbdIndex", pipe, "SearchEmbdIndex not a folder"},
+      {"SearchEmbdIndex/index.idx", pipe, "index.idx not a file"},
+      {"SearchEmbdIndex/index1.idx", folder, "index1.idx not a file"},
+  };
   Take(Road::kEmbedded, "a.pdf");
   CCabCalls::SetBGIndexingEnabled(true);
-  for (const char* damaged : {".pdx", "index.idx", "index1.idx"}) {
-    SCOPED_TRACE(damaged);
+  for (const auto& [item, spoil, removed] : kCases) {
+    SCOPED_TRACE(std::string(item) + " " + removed);
     ASSERT_EQ(Search({"kiwi"}).pages, kKiwiPages);
-    for (const auto& file : std::filesystem::recursive_directory_iterator(PathOf("cache"))) {
-      if (!file.path().string().ends_with(damaged)) continue;
-      const std::string garbage(file.file_size(), '\x7F');
-      std::ofstream(file.path()) << garbage;
+    for (const fs::directory_entry& copy : fs::directory_iterator(gpCacheDir->diPath())) {
+      if (copy.is_directory()) spoil(copy.path() / item);
     }
-    EXPECT_THAT(Search({"kiwi"}).problems, ElementsAre("a.pdf index failed"));
+    const Reply& reply = Search({"kiwi"});
+    EXPECT_EQ(reply.pages, kKiwiPages);
+    EXPECT_TRUE(reply.fromIndex);
+    EXPECT_THAT(reply.problems, IsEmpty());
+    EXPECT_THAT(reply.removed, ElementsAre(removed));
   }
+}
+
+// Only a fresh copy that answers speaks for the document; one from a document whose own index is
+// damaged leaves the answer an error, never an empty one.
+TEST_F(DocumentIndexTest, ACopyOfADamagedEmbeddedIndexIsAnErrorAndNeverAnEmptyAnswer) {
+  namespace fs = std::filesystem;
+  Take(Road::kEmbedded, "a.pdf");
+  CCabCalls::SetBGIndexingEnabled(true);
+  ASSERT_EQ(Search({"kiwi"}).pages, kKiwiPages);
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(gpCacheDir->diPath())) {
+    if (file.path().filename() == "index.idx") std::ofstream(file.path()) << "garbage";
+  }
+  // The streams of the document, its index's among them, no longer decode. Its size and time stay,
+  // and with them the name of the copy.
+  const fs::path pdf = PathOf("a.pdf");
+  const fs::file_time_type written = fs::last_write_time(pdf);
+  std::string bytes = harness::ReadFile(pdf);
+  for (size_t start = bytes.find("stream\n"); start != std::string::npos;
+       start = bytes.find("stream\n", start + 1)) {
+    const size_t end = bytes.find("endstream", start);
+    if (end == std::string::npos || bytes.compare(start - 3, 3, "end") == 0) continue;
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(start + 7),
+              bytes.begin() + static_cast<std::ptrdiff_t>(end) - 1, 'x');
+  }
+  std::ofstream(pdf, std::ios::binary) << bytes;
+  fs::last_write_time(pdf, written);
+
+  const Reply& reply = Search({"kiwi"});
+  EXPECT_THAT(reply.problems, ElementsAre("a.pdf index failed"));
+  EXPECT_THAT(reply.pages, IsEmpty());
+  EXPECT_THAT(reply.removed, IsEmpty());
 }
 
 }  // namespace

@@ -34,7 +34,17 @@ void OnResult(HXPathName path, HXFileSys, const _t_SearchPageHits* page, int32_t
   if (reply.onResult) reply.onResult();
 }
 
-void OnStatus(SearchStatusCode code, void* first, void* second, void*, void* data) {
+std::string NameOf(CacheFileFault fault) {
+  switch (fault) {
+    case kCacheFileIsLink: return "link";
+    case kCacheFileNotAFile: return "not a file";
+    case kCacheFileNotAFolder: return "not a folder";
+    case kCacheFileUnreadable: return "unreadable";
+    default: return "damaged";
+  }
+}
+
+void OnStatus(SearchStatusCode code, void* first, void* second, void* third, void* data) {
   Reply& reply = *static_cast<Reply*>(data);
   reply.calls.push_back(code);
   const auto name = [&] { return NameOf(static_cast<SearchDocument*>(first)->path, reply); };
@@ -51,6 +61,12 @@ void OnStatus(SearchStatusCode code, void* first, void* second, void*, void* dat
       return reply.problems.push_back(name() + " left out at " +
                                       to_string(*static_cast<int32_t*>(second)));
     case kStatusMissingDoc: return reply.problems.push_back(name() + " missing");
+    case kStatusCacheFileRemoved:
+      return reply.removed.push_back(
+          std::filesystem::path(static_cast<SearchDocument*>(second)->path->DisplayText())
+              .filename()
+              .string() +
+          " " + NameOf(*static_cast<CacheFileFault*>(third)));
     case kStatusExtractionError:
       return reply.problems.push_back(name() + " page " +
                                       to_string(*static_cast<int32_t*>(second)));

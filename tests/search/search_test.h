@@ -53,6 +53,7 @@ struct Reply {
   Lines hits;      // "a.pdf:2 Text 0 17": the kind, the field and the position.
   Lines problems;  // "a.pdf skipped", "a.pdf index failed", "a.pdf page 2", "query error" ...
   Lines texts;     // Titles, authors, subjects and keywords.
+  Lines removed;   // Files of the cache that could not be used: "KEY.idx damaged".
   std::vector<HXFixed> relevance;
   bool fromCache = false;
   bool fromIndex = false;

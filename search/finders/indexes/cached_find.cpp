@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "common/documents/folder_items.h"
 #include "common/registry/cab_calls.h"
 #include "common/words/stemmer.h"
 #include "host/api/words.h"
+#include "indexing/cache/file_fault.h"
 #include "indexing/cache/index_path.h"
 #include "search/finders/indexes/search_engine.h"
 
@@ -66,17 +68,15 @@ bool CIndexedFind::StartBuilding(bool ownIndex) {
 }
 
 bool CIndexedFind::Search(const std::string& indexPath) {
+  const Outcome outcome = PopulateAllHits(indexPath);
+  const bool isOwnIndex = built_ || temporaryIndex_.has_value();
+  DeleteTemporaryIndex();
+  lock_.reset();
+  if (outcome == Outcome::kUnusable && !isOwnIndex && Replace(indexPath)) return false;
+
   HandOnAttachments();
   StartDocument();
   CallClientStatusSearchingIndex();
-
-  const Outcome outcome = PopulateAllHits(indexPath);
-  // Without the damaged file, or the link, a sound index can take its place.
-  const bool isRemoved = (outcome == Outcome::kBadIndex || outcome == Outcome::kLink) &&
-                         SearchDeleteThisBGIndex(indexPath);
-  DeleteTemporaryIndex();
-  lock_.reset();
-  if (outcome == Outcome::kLink) return ReportLink(isRemoved);
   if (outcome != Outcome::kSearched) return ReportFailure();
   if (hits_.pages.empty()) return ReportWithoutPages();
 
@@ -88,10 +88,15 @@ bool CIndexedFind::Search(const std::string& indexPath) {
 }
 
 CIndexedFind::Outcome CIndexedFind::PopulateAllHits(const std::string& indexPath) {
+  const CHXPathName file(indexPath.c_str(), false);
   SearchEngine engine;
-  const int32_t opening = engine.InitCachedSearchEngine(indexPath);
-  if (opening == kIxFileIsLink) return Outcome::kLink;
-  if (opening < 0) return Outcome::kBadIndex;
+  // A pipe or a device could be read without end.
+  const int32_t opening =
+      IsOfKind(file, kItemFile) ? engine.InitCachedSearchEngine(indexPath) : kIxCannotOpen;
+  if (opening < 0) {
+    fault_ = FaultOfCacheFile(file, kItemFile, opening);
+    return Outcome::kUnusable;
+  }
   if (RefusesCriteriaBeyondIndexes()) return Outcome::kBadQuery;
 
   std::vector<RecordHits> found;
@@ -103,17 +108,31 @@ CIndexedFind::Outcome CIndexedFind::PopulateAllHits(const std::string& indexPath
     FailQuery(status);
     return Outcome::kBadQuery;
   }
-  if (status < 0) return Outcome::kBadIndex;
+  if (status < 0) return Outcome::kUnusable;
 
   if (!found.empty()) {
     constexpr uint32_t kOnlyRecord = 1;
     CReadRecordData data = engine.RecordData(kOnlyRecord);
     const std::optional<CachedRecord> record = ReadCachedRecord(data);
-    if (!record) return Outcome::kBadIndex;
+    if (!record) return Outcome::kUnusable;
     hits_ = MapHits(*record, found.front().positions);
     info_.emplace(record->summary);
   }
-  return engine.TermSearchEngine() ? Outcome::kSearched : Outcome::kBadIndex;
+  return engine.TermSearchEngine() ? Outcome::kSearched : Outcome::kUnusable;
+}
+
+// A file that cannot be used, or a link whatever it names, would cost the document its hits. Once
+// it is gone, which never touches what a link names, the document is searched as though it had no
+// index, and so it gets one. An index that this finder built is not given a second chance.
+bool CIndexedFind::Replace(const std::string& indexPath) {
+  const CHXPathName file(indexPath.c_str(), false);
+  // A folder goes with all that it holds.
+  if (!GuardedOr(false, [&] { return CleanThisItem(file, false) == 0; })) return false;
+  hits_ = {};
+  info_.reset();
+  CallClientStatusCacheFileRemoved(file, fault_);
+  SearchAgain();
+  return true;
 }
 
 bool CIndexedFind::ReportWithoutPages() {
@@ -139,15 +158,6 @@ bool CIndexedFind::ReportNextPage() {
   }
   CallClientStatusDocEnd();
   CountDocumentHit();
-  return false;
-}
-
-// A link would let any file answer for the document. Once it is gone, which never touches what it
-// names, the document is searched as though it had no index, and so it gets one.
-bool CIndexedFind::ReportLink(bool isRemoved) {
-  ReportFailure();
-  CallClientStatusDocEnd();
-  if (isRemoved) SearchAgain();
   return false;
 }
 

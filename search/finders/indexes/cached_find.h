@@ -27,7 +27,7 @@ class CIndexedFind : public DocumentFinder {
   bool IsWaitingOnThread() const override { return indexer_ && indexer_->IsWaitingOnThread(); }
 
  private:
-  enum class Outcome { kSearched, kBadQuery, kBadIndex, kLink };
+  enum class Outcome { kSearched, kBadQuery, kUnusable };
 
   // These answer whether work remains.
   bool FindIndex();
@@ -35,11 +35,12 @@ class CIndexedFind : public DocumentFinder {
   bool Search(const std::string& indexPath);
   bool ReportWithoutPages();
   bool ReportNextPage();
-  bool ReportLink(bool isRemoved);
   bool ReportFailure();
   bool ReportUnbuilt();
 
   Outcome PopulateAllHits(const std::string& indexPath);
+  // False, and nothing done, when the file cannot be removed.
+  bool Replace(const std::string& indexPath);
   void SendDocInfo() const;
   void DeleteTemporaryIndex();
 
@@ -49,6 +50,7 @@ class CIndexedFind : public DocumentFinder {
   bool ranOutOfSpace_ = false;  // While it built an index.
   // Set once this finder has begun to build an index for this search alone.
   std::optional<CachedIndex> temporaryIndex_;
+  CacheFileFault fault_ = kCacheFileDamaged;  // Of an index that could not be used.
   _t_DocumentHits hits_;
   std::optional<CFileInfo> info_;
   size_t nextPage_ = 0;

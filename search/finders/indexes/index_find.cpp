@@ -11,6 +11,8 @@
 #include "common/registry/index_paths.h"
 #include "common/registry/index_properties.h"
 #include "host/api/viewer.h"
+#include "indexing/builder/index_folder.h"
+#include "indexing/cache/file_fault.h"
 #include "indexing/embedding/embed_index.h"
 #include "search/finders/indexes/document_locator.h"
 
@@ -64,7 +66,7 @@ CTabulonIndexFind::~CTabulonIndexFind() {
 bool CTabulonIndexFind::DoWork() {
   if (IsStopped()) return false;
   if (!std::exchange(searched_, true)) {
-    if (!SearchIndex()) {
+    if (!SearchIndex() && !SearchFreshCopy()) {
       ReportFailure();
     } else if (documents_.empty() && IsEmbedded() && Record().IsStepwise()) {
       SetHXPathName(carrier_);
@@ -92,12 +94,17 @@ bool CTabulonIndexFind::DoWork() {
 }
 
 bool CTabulonIndexFind::SearchIndex() {
+  documents_.clear();
+  mostWordHits_ = 1;
   if (IsEmbedded() && !definition_.isExistingFile()) RestoreExtractedCopy();
-  if (!definition_.isExistingFile() || !folder_.isExistingFolder()) return false;
+  failedFile_ = definition_;
+  if (!definition_.isExistingFile()) return false;
   IndexSearchSettings settings;
   if (Guarded([&] { settings = CIndexProperties::GetSearchSettings(definition_); })) return false;
   warnForChangedDocs_ = settings.warnForChangedDocs;
 
+  failedFile_ = folder_;
+  if (!folder_.isExistingFolder()) return false;
   const std::optional<std::string> path = GetFullPath(GetZephrelIndexPath(definition_));
   const std::optional<std::string> dataFolder = GetMDFolderPath(folder_);
   SearchEngine engine;
@@ -122,6 +129,30 @@ void CTabulonIndexFind::RestoreExtractedCopy() {
   CHXPathName definition;
   bool certifiedOrSecured = false;
   if (doc) CEmbedIndex::ExtractEmbeddedIndex(doc.get(), definition, certifiedOrSecured);
+}
+
+// A copy that an earlier search left may have been spoiled since. Whether it was the copy is known
+// once a fresh one, from the document, has answered, and only then is the user told of it.
+bool CTabulonIndexFind::SearchFreshCopy() {
+  if (!IsEmbedded() || !extractedFolder_) return false;
+  const auto [file, fault] = FaultOfCopy();
+  // Without the folder, the search copies the index out anew.
+  if (!myEnumFolderAndDelete(extractedFolder_, kWholeFolder) || !SearchIndex()) return false;
+  SetHXPathName(carrier_);
+  CallClientStatusCacheFileRemoved(file, fault);
+  return true;
+}
+
+// What lies at a name of the copy goes first; the step that failed names a file that looked sound.
+std::pair<CHXPathName, CacheFileFault> CTabulonIndexFind::FaultOfCopy() const {
+  const std::pair<CHXPathName, HXItemKind> items[] = {{definition_, kItemFile},
+                                                      {folder_, kItemFolder},
+                                                      {MainIndexPath(folder_), kItemFile},
+                                                      {DataFilePath(folder_, 1), kItemFile}};
+  for (const auto& [item, kind] : items) {
+    if (!IsOfKind(item, kind)) return {item, FaultOfCacheFile(item, kind, kIxOk)};
+  }
+  return {failedFile_, kCacheFileDamaged};
 }
 
 bool CTabulonIndexFind::PopulateAllHits(const SearchEngine& engine,

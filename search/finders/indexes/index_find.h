@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "common/documents/records.h"
@@ -53,6 +54,9 @@ class CTabulonIndexFind : public CFindBase {
   bool PopulateDocumentHits(CReadRecordData data, const IndexRecordFormat& format,
                             const RecordHits& found);
   void RestoreExtractedCopy();
+  bool SearchFreshCopy();
+  // The file of the copy that is to blame, and why.
+  std::pair<CHXPathName, CacheFileFault> FaultOfCopy() const;
   bool DoContinueProcessingDoc(const IndexRecord& record) const;
   CHXPathName GetFilePath(const std::string& storedPath) const;
   void ReportFailure();
@@ -74,6 +78,7 @@ class CTabulonIndexFind : public CFindBase {
   bool warnForChangedDocs_ = true;
 
   bool searched_ = false;
+  CHXPathName failedFile_;  // That the first step could not get past.
   std::vector<HitDocument> documents_;
   size_t mostWordHits_ = 1;
   size_t current_ = 0;

@@ -1,0 +1,19 @@
+// Why a file of the cache could not be used, told as the client words it.
+
+#pragma once
+
+#include <cstdint>
+
+#include "host/api/query.h"
+#include "support/files/path_name.h"
+
+namespace quelvix {
+
+// Goes first by what lies at the name, which must be an item of kind `expected` and no link, and
+// then by the engine's status on opening it.
+CacheFileFault FaultOfCacheFile(const CHXPathName& file, HXItemKind expected, int32_t engineStatus);
+
+// Whether the item at the name is the kind that belongs there, and no link.
+bool IsOfKind(const CHXPathName& file, HXItemKind expected);
+
+}  // namespace quelvix
