@@ -50,7 +50,7 @@ Writers ListedWriters(int item, const struct stat& facts) {
   if (le32toh(header.a_version) != POSIX_ACL_XATTR_VERSION) return Writers::kGroup;
   bool mayGroup = false;
   bool mayListed = false;
-  for (size_t at = sizeof header; at + sizeof(posix_acl_xattr_entry) <= size_t(length);
+  for (size_t at = sizeof header; at + sizeof(posix_acl_xattr_entry) <= static_cast<size_t>(length);
        at += sizeof(posix_acl_xattr_entry)) {
     posix_acl_xattr_entry entry{};
     std::memcpy(&entry, list.data() + at, sizeof entry);
