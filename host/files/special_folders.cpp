@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string_view>
 
 #include "host/core/errors.h"
@@ -33,8 +34,7 @@ constexpr std::string_view kTemporaryPrefix = "plenavo-";
 constexpr auto kSettlingTime = std::chrono::minutes(1);
 
 struct Folders {
-  fs::path cacheBase;
-  fs::path configBase;
+  std::map<std::string, fs::path> bases;  // By the variable that names them.
   fs::path temporary;
   Descriptor temporaryLock{-1};  // Held while the process lives: the folder is in use.
   uint64_t temporaryNamesGiven = 0;
@@ -60,7 +60,8 @@ fs::path HomeFolder() {
 
 // The folder that the user names, or the usual one in the home folder, with the links on its way
 // resolved once, so that the folders that are checked are those that are used. Ours lie in it.
-const fs::path& UserBase(fs::path& resolved, const char* variable, const char* fallbackInHome) {
+const fs::path& UserBase(const char* variable, const char* fallbackInHome) {
+  fs::path& resolved = TheFolders().bases[variable];
   if (!resolved.empty()) return resolved;
   const fs::path named = FromEnvironment(variable);
   const fs::path base = named.empty() ? HomeFolder() / fallbackInHome : named;
@@ -68,12 +69,6 @@ const fs::path& UserBase(fs::path& resolved, const char* variable, const char* f
   resolved = fs::weakly_canonical(base, error);
   if (error) resolved = base.lexically_normal();
   return resolved;
-}
-
-const fs::path& CacheBase() { return UserBase(TheFolders().cacheBase, "XDG_CACHE_HOME", ".cache"); }
-
-const fs::path& ConfigBase() {
-  return UserBase(TheFolders().configBase, "XDG_CONFIG_HOME", ".config");
 }
 
 // A lock on the open folder itself, for as long as the descriptor is open. None when another holds
@@ -114,7 +109,7 @@ bool IsWritable(int folder) {
 // nor lose what a killed process left. Once it has passed, only the user can change it, or any
 // folder on its way.
 Descriptor LockSharedCache(const fs::path& below) {
-  Descriptor folder = OpenPrivateFolder(CacheBase(), below, true);
+  Descriptor folder = OpenPrivateFolder(UserBase("XDG_CACHE_HOME", ".cache"), below, true);
   return folder && IsWritable(folder.Get()) && HoldsOnlyPrivateFolders(folder.Get())
              ? Locked(std::move(folder))
              : Descriptor();
@@ -125,7 +120,8 @@ const fs::path& CacheFolder() {
   if (!folders.cache.empty()) return folders.cache;
   const fs::path below = fs::path(kHostFolderName) / folders.cacheSubfolder;
   if (!folders.wantsPrivateCache) folders.cacheLock = LockSharedCache(below);
-  return folders.cache = folders.cacheLock ? CacheBase() / below : TemporaryFolder() / "cache";
+  return folders.cache = folders.cacheLock ? UserBase("XDG_CACHE_HOME", ".cache") / below
+                                           : TemporaryFolder() / "cache";
 }
 
 fs::path SpecialFolder(QVSpecialCategory category, QVSpecialFolder folder) {
@@ -158,11 +154,12 @@ fs::path ApplicationFolder() {
   return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
 }
 
-fs::path ConfigFolder() { return ConfigBase() / kHostFolderName; }
+fs::path ConfigFolder() { return UserBase("XDG_CONFIG_HOME", ".config") / kHostFolderName; }
 
 bool CheckConfigFolder(bool create) {
+  const fs::path base = UserBase("XDG_CONFIG_HOME", ".config");
   std::string exposure;
-  if (OpenPrivateFolder(ConfigBase(), kHostFolderName, create, &exposure)) return true;
+  if (OpenPrivateFolder(base, kHostFolderName, create, &exposure)) return true;
   if (errno == ENOENT && !create) return false;
   if (!exposure.empty()) Raise(FileError(EPERM), "not used, since " + exposure);
   RaiseFileError(errno);
