@@ -190,6 +190,20 @@ TEST_F(HostFiles, PreferencesOfEveryTypeAreStoredBesideThoseOfOtherProcesses) {
   EXPECT_EQ(host::GetCabInt32(host::GetCabCab(&stored, "Other"), "Key", 0), 3);
 }
 
+fs::path GivenCacheFolder() {
+  HXFileSys fileSys = nullptr;
+  HXPathName made = nullptr;
+  EXPECT_EQ(host::MakeSpecialFolderPath(kCategoryUser, kFolderCache, true, &fileSys, &made), 0);
+  return made ? *std::unique_ptr<Path>(made)->Local() : fs::path();
+}
+
+// What is said of the configuration folder when the folder that `said` names as {} is `spoiled`.
+std::string PassedOver(const fs::path& config, std::string said, const std::string& spoiled) {
+  said.replace(said.find("{}"), 2, spoiled);
+  return config.string() + ": not used, since " + said +
+         "; the preferences are the defaults, kept nowhere";
+}
+
 // Each spoils a folder so that another user could plant files in it, or read what it holds.
 struct Spoiling {
   const char* how;
@@ -208,20 +222,6 @@ class FolderOfOthers : public HostFiles, public testing::WithParamInterface<Spoi
   }
   ~FolderOfOthers() override { SetProblemListener(nullptr); }
 
-  static fs::path GivenCacheFolder() {
-    HXFileSys fileSys = nullptr;
-    HXPathName made = nullptr;
-    EXPECT_EQ(host::MakeSpecialFolderPath(kCategoryUser, kFolderCache, true, &fileSys, &made), 0);
-    return made ? *std::unique_ptr<Path>(made)->Local() : fs::path();
-  }
-
-  std::string PassedOver(const fs::path& config, const std::string& spoiled) const {
-    std::string said = GetParam().said;
-    said.replace(said.find("{}"), 2, spoiled);
-    return config.string() + ": not used, since " + said +
-           "; the preferences are the defaults, kept nowhere";
-  }
-
   // Spoils the folders that are, or hold, the host's own cache and configuration folders.
   // The configuration folder is "it" in the message that names it.
   void ExpectPassedOver(const fs::path& cache, const fs::path& config) {
@@ -238,8 +238,11 @@ class FolderOfOthers : public HostFiles, public testing::WithParamInterface<Spoi
     SetPreference("Search", "Key", 4);
     SavePreferences();
     EXPECT_EQ(ReadFile(stored), "[/Search]\nKey=integer 3\n");
+    std::string said = GetParam().said;
     const fs::path ours = PathOf("config/plenavo");
-    EXPECT_THAT(problems_, ElementsAre(PassedOver(ours, config == ours ? "it" : config.string())));
+    said.replace(said.find("{}"), 2, config == ours ? "it" : config.string());
+    EXPECT_THAT(problems_, ElementsAre(ours.string() + ": not used, since " + said +
+                                       "; the preferences are the defaults, kept nowhere"));
   }
 
   std::vector<std::string> problems_;
@@ -274,7 +277,8 @@ TEST_P(FolderOfOthers, AboveIsPassedOverWhenOthersMayMoveWhatItHolds) {
     EXPECT_EQ(cache, fs::canonical(above / "cache") / "plenavo");
     EXPECT_THAT(problems_, testing::IsEmpty());
   } else {
-    EXPECT_THAT(problems_, ElementsAre(PassedOver(above / "config/plenavo", above.string())));
+    EXPECT_THAT(problems_,
+                ElementsAre(PassedOver(above / "config/plenavo", GetParam().said, above.string())));
   }
 }
 
