@@ -91,8 +91,11 @@ HXError Remove(int (*systemCall)(const char*), const Path& path) {
 HXError MakePrivateFolder(const fs::path& folder, bool withParents) {
   if (mkdir(folder.c_str(), S_IRWXU) == 0) return 0;
   const int cause = errno;
-  std::error_code error;
-  if (cause == EEXIST && fs::is_directory(folder, error)) return 0;
+  // A link there is not taken for a folder, for it could lead to one that another user controls.
+  struct stat facts {};
+  if (cause == EEXIST) {
+    return lstat(folder.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode) ? 0 : FileError(cause);
+  }
   if (cause != ENOENT || !withParents || !folder.has_relative_path()) return FileError(cause);
   const HXError parentError = MakePrivateFolder(folder.parent_path(), true);
   return parentError ? parentError : MakePrivateFolder(folder, false);

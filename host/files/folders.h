@@ -6,7 +6,8 @@
 
 namespace plenavo {
 
-// Makes a folder that only the user may enter. Succeeds when the folder is there already.
+// Makes a folder that only the user may enter. Succeeds when the folder is there already, and fails
+// when a link or any other item has its name.
 HXError MakePrivateFolder(const std::filesystem::path& folder, bool withParents);
 
 // While it lives, a listing of the file's folder shows that file alone. A walk that is meant for

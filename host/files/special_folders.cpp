@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
+#include <map>
 #include <string_view>
 
 #include "host/core/errors.h"
@@ -21,6 +21,7 @@
 #include "host/files/descriptor.h"
 #include "host/files/folders.h"
 #include "host/files/path.h"
+#include "host/files/private_folders.h"
 
 namespace plenavo {
 namespace {
@@ -33,6 +34,7 @@ constexpr std::string_view kTemporaryPrefix = "plenavo-";
 constexpr auto kSettlingTime = std::chrono::minutes(1);
 
 struct Folders {
+  std::map<std::string, fs::path> bases;  // By the variable that names them.
   fs::path temporary;
   Descriptor temporaryLock{-1};  // Held while the process lives: the folder is in use.
   uint64_t temporaryNamesGiven = 0;
@@ -56,56 +58,17 @@ fs::path HomeFolder() {
   return user ? user->pw_dir : "/";
 }
 
-// The folder that the user names, or the usual one in the home folder. Ours lie in it.
-fs::path UserBase(const char* variable, const char* fallbackInHome) {
-  const fs::path base = FromEnvironment(variable);
-  return base.empty() ? HomeFolder() / fallbackInHome : base;
-}
-
-// What lets somebody but the user change what the open folder holds, or where it lies, in words
-// that name it `name`. Nothing when the folder is the user's alone.
-std::optional<std::string> ExposureOf(int folder, const std::string& name) {
-  struct stat facts {};
-  if (fstat(folder, &facts) != 0 || facts.st_uid != geteuid()) return name + " is another user's";
-  if (facts.st_mode & S_IWOTH) return "anyone may write " + name;
-  if (facts.st_mode & S_IWGRP) return "group members may write " + name;
-  return std::nullopt;
-}
-
-bool IsLink(int folder, const fs::path& name) {
-  struct stat facts {};
-  return fstatat(folder, name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode);
-}
-
-// The folder `below` the base, each step of it made private to the user when missing and opened
-// without following a link. None, with errno set, when a step cannot be made or is not the user's
-// alone, the base among them: another user could plant a link or an index there, or read the words
-// of the user's documents. Then `exposure`, when given, says why, and calls the folder below "it".
-Descriptor OpenPrivateFolder(const fs::path& base, const fs::path& below, bool create,
-                             std::string* exposure = nullptr) {
-  if (create && MakePrivateFolder(base, true) != 0) return Descriptor();
-  Descriptor folder(open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  fs::path reached = base;
-  const auto refuse = [&](std::string why) {
-    if (exposure) *exposure = std::move(why);
-    errno = EPERM;
-    return Descriptor();
-  };
-  const auto nameOf = [&] { return reached == base / below ? "it" : reached.string(); };
-  for (auto step = below.begin(); folder; ++step) {
-    if (auto why = ExposureOf(folder.Get(), nameOf())) return refuse(std::move(*why));
-    if (step == below.end()) return folder;
-    if (step->empty()) continue;  // After a last slash.
-    if (create && mkdirat(folder.Get(), step->c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-      return Descriptor();
-    }
-    Descriptor next(
-        openat(folder.Get(), step->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    reached /= *step;
-    if (!next && IsLink(folder.Get(), *step)) return refuse(nameOf() + " is a link");
-    folder = std::move(next);
-  }
-  return folder;
+// The folder that the user names, or the usual one in the home folder, with the links on its way
+// resolved once, so that the folders that are checked are those that are used. Ours lie in it.
+const fs::path& UserBase(const char* variable, const char* fallbackInHome) {
+  fs::path& resolved = TheFolders().bases[variable];
+  if (!resolved.empty()) return resolved;
+  const fs::path named = FromEnvironment(variable);
+  const fs::path base = named.empty() ? HomeFolder() / fallbackInHome : named;
+  std::error_code error;
+  resolved = fs::weakly_canonical(base, error);
+  if (error) resolved = base.lexically_normal();
+  return resolved;
 }
 
 // A lock on the open folder itself, for as long as the descriptor is open. None when another holds
@@ -141,12 +104,15 @@ bool IsWritable(int folder) {
          fstatvfs(folder, &volume) == 0 && !(volume.f_flag & ST_RDONLY);
 }
 
-// A cache that is not the user's alone is passed over as one that another process holds, and so is
-// one that cannot be written, since it could take no new index, nor lose what a killed process
-// left.
+// A cache that is not the user's alone, or holds a folder that is not, is passed over as one that
+// another process holds, and so is one that cannot be written, since it could take no new index,
+// nor lose what a killed process left. Once it has passed, only the user can change it, or any
+// folder on its way.
 Descriptor LockSharedCache(const fs::path& below) {
   Descriptor folder = OpenPrivateFolder(UserBase("XDG_CACHE_HOME", ".cache"), below, true);
-  return folder && IsWritable(folder.Get()) ? Locked(std::move(folder)) : Descriptor();
+  return folder && IsWritable(folder.Get()) && HoldsOnlyPrivateFolders(folder.Get())
+             ? Locked(std::move(folder))
+             : Descriptor();
 }
 
 const fs::path& CacheFolder() {

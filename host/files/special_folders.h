@@ -16,7 +16,7 @@ std::filesystem::path ConfigFolder();
 
 // The configuration folder, open, after making it when missing and `create`; none when it is
 // missing. Raises when it cannot be made, and when it is not the user's alone: it is a link, or
-// another user owns it or may write it.
+// another user owns it or may write it, or may move it or a folder above it aside.
 Descriptor OpenConfigFolder(bool create);
 
 // Private to the process, and locked while it lives. Making it removes the folders that killed
@@ -26,7 +26,8 @@ const std::filesystem::path& TemporaryFolder();
 // From now on the cache lies in this subfolder of $XDG_CACHE_HOME/plenavo, or, after
 // UsePrivateCache, in the temporary folder. It lies there too when another process holds the lock,
 // when the shared folder cannot be written, and when it is not the user's alone: another user owns
-// it or may write it, or it is a link.
+// or may write it or a folder in it, it is a link, or another user may move it or a folder above it
+// aside.
 void UseCacheSubfolder(std::filesystem::path name);
 void UsePrivateCache();
 

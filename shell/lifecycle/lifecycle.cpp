@@ -52,12 +52,15 @@ bool SearchGetCacheDirectory(CHXPathName& folder) {
   return folder.initSpecialFolder(kCategoryUser, kFolderCache, true) == 0;
 }
 
+// The host makes the folder, or takes the one that is there, only as a folder of the user's own: a
+// link there could lead anywhere. Without it nothing is cached, and nothing is looked for in it.
 bool SetUpCacheFolder() {
   CHXPathName folder;
   if (!SearchGetCacheDirectory(folder)) return false;
   folder.appendFolder(kCacheFolderName);
+  if (!folder.createFolder(true)) return false;
   gpCacheDir = std::make_unique<CHXPathName>(folder);
-  return folder.isExistingFolder() || folder.createFolder(true);
+  return true;
 }
 
 void QuelvixInitialization() {

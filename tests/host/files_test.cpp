@@ -1,7 +1,12 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
+#include <linux/xattr.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "host/api/cabinets.h"
@@ -194,11 +199,27 @@ TEST_F(HostFiles, PreferencesOfEveryTypeAreStoredBesideThoseOfOtherProcesses) {
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+fs::path GivenCacheFolder() {
+  HXFileSys fileSys = nullptr;
+  HXPathName made = nullptr;
+  EXPECT_EQ(host::MakeSpecialFolderPath(kCategoryUser, kFolderCache, true, &fileSys, &made), 0);
+  return made ? *std::unique_ptr<Path>(made)->Local() : fs::path();
+}
+
+// What is said of the configuration folder when the folder that `said` names as {} is `spoiled`.
+std::string PassedOver(const fs::path& config, std::string said, const std::string& spoiled) {
+  said.replace(said.find("{}"), 2, spoiled);
+  return config.string() + ": not used, since " + said +
+         "; the preferences are the defaults, kept nowhere";
+}
+
 // Each spoils a folder so that another user could plant files in it, or read what it holds.
 struct Spoiling {
   const char* how;
   void (*spoil)(const fs::path& folder);
   const char* said;  // Why the folder is not used, where {} names it.
+  // Above the cache and the preferences, only what lets others move what a folder holds counts.
+  bool isHarmlessAbove = false;
 };
 
 // Hears the problems as lines, "SUBJECT: REASON".
@@ -223,11 +244,9 @@ class FolderOfOthers : public HearingProblems, public testing::WithParamInterfac
     fs::create_directories(PathOf("cache/plenavo"));
     GetParam().spoil(cache);
     GetParam().spoil(config);
+    if (IsSkipped()) return;
 
-    HXFileSys fileSys = nullptr;
-    HXPathName made = nullptr;
-    ASSERT_EQ(host::MakeSpecialFolderPath(kCategoryUser, kFolderCache, true, &fileSys, &made), 0);
-    EXPECT_EQ(std::unique_ptr<Path>(made)->Local()->parent_path(), TemporaryFolder());
+    EXPECT_EQ(GivenCacheFolder().parent_path(), TemporaryFolder());
     EXPECT_FALSE(IsCacheLasting());
 
     EXPECT_EQ(IntegerPreference("Search", "Key", 5), 5);
@@ -252,7 +271,64 @@ TEST_P(FolderOfOthers, IsPassedOverWhereTheUserNamesIt) {
   ExpectPassedOver(PathOf("cache"), PathOf("config"));
 }
 
+// Whoever may move what a folder above holds can put a folder of theirs in the place of ours.
+TEST_P(FolderOfOthers, AboveIsPassedOverWhenOthersMayMoveWhatItHolds) {
+  const fs::path above = PathOf("above");
+  fs::create_directories(above / "cache");
+  WriteFile("above/config/plenavo/preferences", "[/]\nSearch=cabinet\n[/Search]\nKey=integer 3\n");
+  setenv("XDG_CACHE_HOME", (above / "cache").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (above / "config").c_str(), 1);
+  GetParam().spoil(above);
+  if (IsSkipped()) return;
+
+  const fs::path cache = GivenCacheFolder();
+  const bool isHarmless = GetParam().isHarmlessAbove;
+  EXPECT_EQ(IsCacheLasting(), isHarmless);
+  EXPECT_EQ(IntegerPreference("Search", "Key", 5), isHarmless ? 3 : 5);
+  if (isHarmless) {
+    // It is used by the path that was checked, not through a link that could change.
+    EXPECT_EQ(cache, fs::canonical(above / "cache") / "plenavo");
+    EXPECT_THAT(problems_, testing::IsEmpty());
+  } else {
+    EXPECT_THAT(problems_,
+                ElementsAre(PassedOver(above / "config/plenavo", GetParam().said, above.string())));
+  }
+}
+
+// There lie the folders of the plug-in, and those of the indexes that it copies out.
+TEST_P(FolderOfOthers, BelowMakesTheCachePrivate) {
+  if (std::string_view(GetParam().how) == "ItIsALink") {
+    GTEST_SKIP() << "a link in the cache is removed where it is found";
+  }
+  const fs::path inner = PathOf("cache/plenavo/Search/copied/index");
+  fs::create_directories(inner);
+  GetParam().spoil(inner);
+  if (IsSkipped()) return;
+
+  EXPECT_EQ(GivenCacheFolder().parent_path(), TemporaryFolder());
+  EXPECT_FALSE(IsCacheLasting());
+}
+
 void AllowEveryone(const fs::path& folder) { fs::permissions(folder, fs::perms::all); }
+
+constexpr uid_t kSomebodyElse = 65534;
+
+// The mode then reads as though the group might write.
+void LetSomebodyElseWrite(const fs::path& folder) {
+  constexpr uint32_t kNoOne = ACL_UNDEFINED_ID;
+  constexpr uint16_t kAll = ACL_READ | ACL_WRITE | ACL_EXECUTE;
+  const posix_acl_xattr_entry entries[] = {{ACL_USER_OBJ, kAll, kNoOne},
+                                           {ACL_USER, kAll, kSomebodyElse},
+                                           {ACL_GROUP_OBJ, ACL_READ | ACL_EXECUTE, kNoOne},
+                                           {ACL_MASK, kAll, kNoOne},
+                                           {ACL_OTHER, ACL_READ | ACL_EXECUTE, kNoOne}};
+  const posix_acl_xattr_header header{POSIX_ACL_XATTR_VERSION};
+  std::string list(reinterpret_cast<const char*>(&header), sizeof header);
+  list.append(reinterpret_cast<const char*>(entries), sizeof entries);
+  if (setxattr(folder.c_str(), XATTR_NAME_POSIX_ACL_ACCESS, list.data(), list.size(), 0) != 0) {
+    GTEST_SKIP() << "no access lists here: " << std::strerror(errno);
+  }
+}
 
 const Spoiling kSpoilings[] = {
     {"AnyoneMayWriteIt", AllowEveryone, "anyone may write {}"},
@@ -260,23 +336,24 @@ const Spoiling kSpoilings[] = {
      [](const fs::path& folder) {
        fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
      },
-     "anyone may write {}"},
+     "anyone may write {}", true},
     {"ItsGroupMayWriteIt",
      [](const fs::path& folder) {
        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_all);
      },
      "group members may write {}"},
+    {"AnAccessListLetsSomebodyElseWriteIt", LetSomebodyElseWrite,
+     "an access list lets others write {}"},
     {"ItIsALink",
      [](const fs::path& folder) {
        const fs::path elsewhere = folder.string() + "-elsewhere";
        fs::rename(folder, elsewhere);
        fs::create_directory_symlink(elsewhere, folder);
      },
-     "{} is a link"},
+     "{} is a link", true},
     {"AnotherUserOwnsIt",
      [](const fs::path& folder) {
        if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder away";
-       constexpr uid_t kSomebodyElse = 65534;
        ASSERT_EQ(chown(folder.c_str(), kSomebodyElse, static_cast<gid_t>(-1)), 0);
      },
      "{} is another user's"},
