@@ -2,6 +2,7 @@
 #include <pty.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -400,15 +401,47 @@ TEST_F(SearchCommand, SaysThatAnEncryptedDocumentNeedsItsOwnIndexForABooleanQuer
   EXPECT_EQ(Search(boolean).out, "locked.pdf\n");
 }
 
-TEST_F(SearchCommand, ReportsAFolderThatCannotBeRead) {
+TEST_F(SearchCommand, ReportsAFolderThatCannotBeReadAndAnItemThatCannotBeLookedAt) {
   TestPdf({"word"}).Write("d/closed/a.pdf");
   TestPdf({"word"}).Write("d/open/a.pdf");
+  TestPdf({"word"}).Write("d/unsearchable/a.pdf");
   std::filesystem::permissions("d/closed", std::filesystem::perms::none);
+  // Its names can be listed, but what they name cannot be reached.
+  std::filesystem::permissions("d/unsearchable", std::filesystem::perms::owner_read);
   const Outcome outcome = Process(Plenavo({"search", "-l", "word", "d"}), DropPrivileges).Wait();
-  std::filesystem::permissions("d/closed", std::filesystem::perms::owner_all);
+  for (const char* folder : {"d/closed", "d/unsearchable"}) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  }
   EXPECT_EQ(outcome.out, "d/open/a.pdf\n");
-  EXPECT_EQ(outcome.err, "plenavo: d/closed: Permission denied\n");
+  EXPECT_THAT(LinesOf(outcome.err),
+              ElementsAre("plenavo: d/closed: Permission denied",
+                          "plenavo: d/unsearchable/a.pdf: Permission denied"));
   EXPECT_EQ(outcome.status, 2);
+}
+
+TEST_F(SearchCommand, NamesAFileThatLiesDeeperThanAPathCanName) {
+  namespace fs = std::filesystem;
+  TestPdf({"word"}).Write("d/top.pdf");
+  // 45 folders of 100 characters, each made from the one above it.
+  const std::string folder(100, 'f');
+  std::string deep = "d/";
+  const fs::path start = fs::current_path();
+  fs::current_path("d");
+  for (int level = 0; level < 45; ++level) {
+    fs::create_directory(folder);
+    fs::current_path(folder);
+    deep += folder + "/";
+  }
+  TestPdf({"word"}).Write("deep.pdf");
+  fs::current_path(start);
+  ASSERT_GT(fs::absolute(deep).native().size(), size_t{PATH_MAX});
+
+  const Outcome outcome = Search({"-l", "word", "d"});
+  EXPECT_EQ(outcome.out, "d/top.pdf\n");
+  EXPECT_EQ(outcome.err, "plenavo: " + deep + "deep.pdf: File name too long\n");
+  EXPECT_EQ(outcome.status, 2);
+  // Two shorter trees, which the folder's removal can reach.
+  fs::rename(deep.substr(0, 2 + 20 * (folder.size() + 1)), "half");
 }
 
 // A document whose embedded index has no hits is not reported, yet it is there.
