@@ -287,12 +287,30 @@ TEST_F(SearchCommand, SearchesAPdfWhateverItsName) {
   }
 }
 
+// The limit is told of only when a document with hits was left out for it.
 TEST_F(SearchCommand, StopsAtTheDocumentLimitAndSaysSo) {
   for (const char* name : {"d/a.pdf", "d/b.pdf", "d/c.pdf", "e.pdf"}) TestPdf({"word"}).Write(name);
-  const Outcome outcome = Search({"-l", "-m", "3", "word", "e.pdf", "d", "e.pdf"});
-  EXPECT_EQ(outcome.out, "e.pdf\nd/a.pdf\nd/b.pdf\n");
-  EXPECT_THAT(LinesOf(outcome.err), ElementsAre(HasSubstr("limit")));
-  EXPECT_EQ(outcome.status, 0);
+  TestPdf({"other"}).Write("d/z.pdf");
+  const struct {
+    Arguments arguments;
+    std::string out;
+    bool saysLimit;
+  } kCases[] = {
+      {{"-m", "3", "e.pdf", "d", "e.pdf"}, "e.pdf\nd/a.pdf\nd/b.pdf\n", true},
+      {{"-m", "3", "d", "e.pdf"}, "d/a.pdf\nd/b.pdf\nd/c.pdf\n", true},
+      {{"-m", "3", "d"}, "d/a.pdf\nd/b.pdf\nd/c.pdf\n", false},
+      {{"-m", "4", "e.pdf", "d", "d/z.pdf"}, "e.pdf\nd/a.pdf\nd/b.pdf\nd/c.pdf\n", false},
+  };
+  for (auto [arguments, out, saysLimit] : kCases) {
+    arguments.insert(arguments.begin(), {"-l", "--no-cache", "word"});
+    const Outcome outcome = Search(arguments);
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    EXPECT_EQ(outcome.out, out);
+    EXPECT_EQ(outcome.err, saysLimit ? "plenavo: stopped at the limit of documents with hits, " +
+                                           arguments[4] + " (see -m)\n"
+                                     : "");
+    EXPECT_EQ(outcome.status, 0);
+  }
 }
 
 TEST_F(SearchCommand, SaysInOneLineThatDocumentsWereLeftOutAtTheQueuesLimit) {
