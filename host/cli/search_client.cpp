@@ -1,5 +1,7 @@
 #include "host/cli/search_client.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "host/api/search.h"
@@ -21,7 +23,10 @@ std::string QueryFault(int32_t engineStatus) {
 
 bool SearchClient::Run(_t_SrchQueryDataPriv record, const Starter& start) {
   documentLimit_ = record.maxDocs;
-  record.maxDocs -= documentsWithHits_;
+  // One more than is shown, so that the limit is told of only when it left out a document with
+  // hits.
+  record.maxDocs = static_cast<int32_t>(std::min<int64_t>(
+      int64_t{documentLimit_} - documentsWithHits_ + 1, std::numeric_limits<int32_t>::max()));
   record.results = [](HXPathName path, HXFileSys, const _t_SearchPageHits* hits, int32_t isLast,
                       HXBool indexFailed, void* client) {
     if (!isLast) static_cast<SearchClient*>(client)->OnResults(path, hits, indexFailed);
@@ -57,7 +62,12 @@ void SearchClient::CheckSoundness(PDDoc doc, const std::string& name) {
 void SearchClient::OnResults(Path* path, const _t_SearchPageHits* hits, bool indexFailed) {
   if (wasQueryRefused_) return;
   if (!indexFailed) {
-    if (path && documentsWithHits_ < documentLimit_) ReportOn(*path).Add(hits);
+    if (!path) return;
+    if (IsAtLimit()) {
+      hasLeftOutHits_ = true;
+    } else {
+      ReportOn(*path).Add(hits);
+    }
   } else if (path && HasExtension(*path, ".pdx")) {
     Complain(NameOf(*path), IndexFault(*path).value_or(kIndexIsDamaged));
   } else {

@@ -23,6 +23,10 @@ class SearchClient {
   bool Run(_t_SrchQueryDataPriv record, const Starter& start);
 
   int32_t CountDocumentsWithHits() const { return documentsWithHits_; }
+  // Whether as many documents with hits were shown as the query allows. Those beyond are looked
+  // for only to tell whether the limit left any out.
+  bool IsAtLimit() const { return documentsWithHits_ >= documentLimit_; }
+  bool HasLeftOutHits() const { return hasLeftOutHits_; }
   // Those that the plug-in began to search, or told of.
   int32_t CountDocumentsMet() const { return documentsMet_; }
   bool WasQueryRefused() const { return wasQueryRefused_; }
@@ -57,6 +61,7 @@ class SearchClient {
   int32_t documentLimit_ = 0;
   bool hasEnded_ = false;
   bool wasQueryRefused_ = false;
+  bool hasLeftOutHits_ = false;
   // The documents that the plug-in had no room for.
   struct {
     std::string first;

@@ -42,10 +42,10 @@ class SearchCommand {
     SayIgnored(query_.IgnoredAnywhere());
     if (options_.paths.empty()) Attempt("", [this] { SearchActiveIndexes(); });
     for (const std::string& given : options_.paths) {
-      if (session_.IsCancelled() || IsAtLimit() || client_.WasQueryRefused()) break;
+      if (session_.IsCancelled() || client_.HasLeftOutHits() || client_.WasQueryRefused()) break;
       Attempt(given, [&] { SearchPath(given); });
     }
-    if (IsAtLimit()) {
+    if (client_.HasLeftOutHits()) {
       const std::string limit = std::to_string(query_.MaxDocuments());
       session_.Note("", "stopped at the limit of documents with hits, " + limit + " (see -m)");
     }
@@ -53,8 +53,6 @@ class SearchCommand {
   }
 
  private:
-  bool IsAtLimit() const { return client_.CountDocumentsWithHits() >= query_.MaxDocuments(); }
-
   void Attempt(const std::string& given, const std::function<void()>& search) {
     if (const auto error = Try(search)) session_.Problem(given, error->what());
   }

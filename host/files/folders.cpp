@@ -1,17 +1,22 @@
 #include "host/files/folders.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "host/core/errors.h"
 #include "host/core/lasting.h"
 #include "host/core/problems.h"
 #include "host/core/tables.h"
+#include "host/files/long_paths.h"
 #include "host/files/path.h"
 
 struct HXFolderListingRec {
@@ -25,6 +30,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// An item that is listed but cannot be looked at may be a PDF, or a folder full of them. One that
+// has gone since the listing was made is no loss.
+void ReportUnexamined(const fs::path& item) {
+  struct statx status {};
+  const int cause = ExamineItem(item, AT_SYMLINK_NOFOLLOW, status);
+  if (cause != 0 && cause != ENOENT && cause != ENOTDIR) {
+    ReportProblem(item.string(), std::strerror(cause));
+  }
+}
+
 HXBool NextListedItem(HXFileSys /*fileSys*/, HXFolderListing listing,
                       HXFileSysItemProps* properties, HXPathName* item) {
   if (listing->namesLeft.empty()) return false;
@@ -32,6 +47,7 @@ HXBool NextListedItem(HXFileSys /*fileSys*/, HXFolderListing listing,
   listing->namesLeft.pop_back();
   if (properties) {
     *properties = path->Properties();
+    if (!properties->present) ReportUnexamined(*path->Local());
     // A walk does not enter a folder through a link, so that it cannot go round in a ring.
     if (properties->isLink && properties->kind == kItemFolder) properties->kind = kItemOther;
   }
@@ -48,15 +64,21 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
     return {file.filename()};
   }
   std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator();
-       entry.increment(error)) {
-    names.push_back(entry->path().filename());
+  Descriptor opened = OpenFolder(folder, O_RDONLY | O_DIRECTORY);
+  DIR* const listing = opened ? fdopendir(opened.Get()) : nullptr;
+  if (listing) {
+    std::ignore = opened.Release();
+    errno = 0;
+    for (const dirent* entry; (entry = readdir(listing)); errno = 0) {
+      if (std::string_view name = entry->d_name; name != "." && name != "..") {
+        names.emplace_back(name);
+      }
+    }
   }
+  const int cause = errno;
+  if (listing) closedir(listing);
   // The caller cannot tell an unreadable folder from an empty one, but the user must.
-  if (error && error != std::errc::no_such_file_or_directory) {
-    ReportProblem(folder.string(), error.message());
-  }
+  if (cause != 0 && cause != ENOENT) ReportProblem(folder.string(), std::strerror(cause));
   return names;
 }
 

@@ -8,6 +8,7 @@
 #include "host/core/dates.h"
 #include "host/core/errors.h"
 #include "host/files/descriptor.h"
+#include "host/files/long_paths.h"
 #include "host/files/path.h"
 
 namespace plenavo {
@@ -120,7 +121,7 @@ class LocalPath : public Path {
 
  private:
   bool Examine(int flags, struct statx& status) const {
-    return statx(AT_FDCWD, path_.c_str(), flags, STATX_BASIC_STATS | STATX_BTIME, &status) == 0;
+    return ExamineItem(path_, flags, status) == 0;
   }
 
   fs::path path_;

@@ -2,6 +2,7 @@
 #include <pty.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -286,12 +287,30 @@ TEST_F(SearchCommand, SearchesAPdfWhateverItsName) {
   }
 }
 
+// The limit is told of only when a document with hits was left out for it.
 TEST_F(SearchCommand, StopsAtTheDocumentLimitAndSaysSo) {
   for (const char* name : {"d/a.pdf", "d/b.pdf", "d/c.pdf", "e.pdf"}) TestPdf({"word"}).Write(name);
-  const Outcome outcome = Search({"-l", "-m", "3", "word", "e.pdf", "d", "e.pdf"});
-  EXPECT_EQ(outcome.out, "e.pdf\nd/a.pdf\nd/b.pdf\n");
-  EXPECT_THAT(LinesOf(outcome.err), ElementsAre(HasSubstr("limit")));
-  EXPECT_EQ(outcome.status, 0);
+  TestPdf({"other"}).Write("d/z.pdf");
+  const struct {
+    Arguments arguments;
+    std::string out;
+    bool saysLimit;
+  } kCases[] = {
+      {{"-m", "3", "e.pdf", "d", "e.pdf"}, "e.pdf\nd/a.pdf\nd/b.pdf\n", true},
+      {{"-m", "3", "d", "e.pdf"}, "d/a.pdf\nd/b.pdf\nd/c.pdf\n", true},
+      {{"-m", "3", "d"}, "d/a.pdf\nd/b.pdf\nd/c.pdf\n", false},
+      {{"-m", "4", "e.pdf", "d", "d/z.pdf"}, "e.pdf\nd/a.pdf\nd/b.pdf\nd/c.pdf\n", false},
+  };
+  for (auto [arguments, out, saysLimit] : kCases) {
+    arguments.insert(arguments.begin(), {"-l", "--no-cache", "word"});
+    const Outcome outcome = Search(arguments);
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    EXPECT_EQ(outcome.out, out);
+    EXPECT_EQ(outcome.err, saysLimit ? "plenavo: stopped at the limit of documents with hits, " +
+                                           arguments[4] + " (see -m)\n"
+                                     : "");
+    EXPECT_EQ(outcome.status, 0);
+  }
 }
 
 TEST_F(SearchCommand, SaysInOneLineThatDocumentsWereLeftOutAtTheQueuesLimit) {
@@ -400,15 +419,47 @@ TEST_F(SearchCommand, SaysThatAnEncryptedDocumentNeedsItsOwnIndexForABooleanQuer
   EXPECT_EQ(Search(boolean).out, "locked.pdf\n");
 }
 
-TEST_F(SearchCommand, ReportsAFolderThatCannotBeRead) {
+TEST_F(SearchCommand, ReportsAFolderThatCannotBeReadAndAnItemThatCannotBeLookedAt) {
   TestPdf({"word"}).Write("d/closed/a.pdf");
   TestPdf({"word"}).Write("d/open/a.pdf");
+  TestPdf({"word"}).Write("d/unsearchable/a.pdf");
   std::filesystem::permissions("d/closed", std::filesystem::perms::none);
+  // Its names can be listed, but what they name cannot be reached.
+  std::filesystem::permissions("d/unsearchable", std::filesystem::perms::owner_read);
   const Outcome outcome = Process(Plenavo({"search", "-l", "word", "d"}), DropPrivileges).Wait();
-  std::filesystem::permissions("d/closed", std::filesystem::perms::owner_all);
+  for (const char* folder : {"d/closed", "d/unsearchable"}) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  }
   EXPECT_EQ(outcome.out, "d/open/a.pdf\n");
-  EXPECT_EQ(outcome.err, "plenavo: d/closed: Permission denied\n");
+  EXPECT_THAT(LinesOf(outcome.err),
+              ElementsAre("plenavo: d/closed: Permission denied",
+                          "plenavo: d/unsearchable/a.pdf: Permission denied"));
   EXPECT_EQ(outcome.status, 2);
+}
+
+TEST_F(SearchCommand, NamesAFileThatLiesDeeperThanAPathCanName) {
+  namespace fs = std::filesystem;
+  TestPdf({"word"}).Write("d/top.pdf");
+  // 45 folders of 100 characters, each made from the one above it.
+  const std::string folder(100, 'f');
+  std::string deep = "d/";
+  const fs::path start = fs::current_path();
+  fs::current_path("d");
+  for (int level = 0; level < 45; ++level) {
+    fs::create_directory(folder);
+    fs::current_path(folder);
+    deep += folder + "/";
+  }
+  TestPdf({"word"}).Write("deep.pdf");
+  fs::current_path(start);
+  ASSERT_GT(fs::absolute(deep).native().size(), size_t{PATH_MAX});
+
+  const Outcome outcome = Search({"-l", "word", "d"});
+  EXPECT_EQ(outcome.out, "d/top.pdf\n");
+  EXPECT_EQ(outcome.err, "plenavo: " + deep + "deep.pdf: File name too long\n");
+  EXPECT_EQ(outcome.status, 2);
+  // Two shorter trees, which the folder's removal can reach.
+  fs::rename(deep.substr(0, 2 + 20 * (folder.size() + 1)), "half");
 }
 
 // A document whose embedded index has no hits is not reported, yet it is there.
