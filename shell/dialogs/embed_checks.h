@@ -18,6 +18,9 @@ bool SearchDoesPDDocHasRestrictedPermission(PDDoc doc, QVBaseDocument viewerDoc 
 // Why no index can be embedded in a document that has a file, if there is a reason.
 std::optional<StrIDS> ReasonNotToEmbed(PDDoc doc, bool isUpdate, QVBaseDocument viewerDoc);
 
+// Asks whether the document that is to take an index may be saved first.
+bool UserAgreesToSave();
+
 // Asks to save the active document when it has changes. Answers whether it now has none.
 bool ThrowSaveMessageIfDocDirty();
 

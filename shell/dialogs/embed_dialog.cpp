@@ -32,6 +32,7 @@ void CEmbedIndexMainKVXDialog::InitSelf() {
   SetUpCounters();
   stopRequested_ = false;
   gOnBuildAborted = [] { embedIndexMainDialog->SetDialogForBuildAborted(); };
+  gMaySaveDamagedDocument = UserAgreesToSave;
 }
 
 void CEmbedIndexMainKVXDialog::DestroySelf() {
@@ -39,6 +40,7 @@ void CEmbedIndexMainKVXDialog::DestroySelf() {
   if (embedIndexMainDialog != this) return;
   embedIndexMainDialog = nullptr;
   gOnBuildAborted = nullptr;
+  gMaySaveDamagedDocument = nullptr;
 }
 
 bool CEmbedIndexMainKVXDialog::OkToExecuteCommand() {
