@@ -32,6 +32,10 @@ bool SearchIsDocDirty(PDDoc doc) {
   return (host::DocumentFlags(doc) & kUnsaved) != 0;
 }
 
+bool IsCertifiedDoc(PDDoc doc) {
+  return host::SecurityHandler(doc) == host::AtomFromName(kCertifyingHandler);
+}
+
 bool SearchDoesPDDocHasRestrictedPermission(PDDoc doc, QVBaseDocument viewerDoc) {
   uint32_t state = 0;
   host::SecurityState(doc, &state);
@@ -50,9 +54,7 @@ std::optional<StrIDS> ReasonNotToEmbed(PDDoc doc, bool isUpdate, QVBaseDocument 
     return isUpdate ? IDS_ERROR_CANT_UPDATE_ATTACHMENT : IDS_ERROR_CANT_EMBED_ATTACHMENT;
   }
   if (host::HoldsFormData(doc)) return IDS_ERROR_CANT_EMBED_FORMS;
-  if (host::SecurityHandler(doc) == host::AtomFromName(kCertifyingHandler)) {
-    return IDS_ERROR_CANT_EMBED_CERTIFIED;
-  }
+  if (IsCertifiedDoc(doc)) return IDS_ERROR_CANT_EMBED_CERTIFIED;
   if (SearchDoesPDDocHasRestrictedPermission(doc, viewerDoc)) return IDS_ERROR_CANT_EMBED_SECURED;
   const HXFile file = host::FileOfDocument(doc);
   if (file && !IsWritable(file)) return IDS_ERROR_CANT_EMBED_READONLY;

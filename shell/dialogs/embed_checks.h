@@ -11,6 +11,9 @@ namespace quelvix {
 
 bool SearchIsDocDirty(PDDoc doc);
 
+// Whether a signature certifies the document, which an index would break; it is then restricted.
+bool IsCertifiedDoc(PDDoc doc);
+
 // Whether its security forbids changing or saving the document. The viewer has the say when a
 // viewer document is given.
 bool SearchDoesPDDocHasRestrictedPermission(PDDoc doc, QVBaseDocument viewerDoc = nullptr);

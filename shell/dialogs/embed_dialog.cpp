@@ -28,11 +28,21 @@ void CEmbedIndexMainKVXDialog::InitSelf() {
   SetCancelItemID(kCloseButton);
   UpdateStatus(IDS_READY);
   UpdateDialogStatus();
+  // Its buttons are disabled, and the user is told why.
+  if (const PDDoc doc = GetActivePDDoc();
+      doc && GuardedOr(false, [doc] { return IsCertifiedDoc(doc); })) {
+    UpdateStatus(IDS_ERROR_CANT_EMBED_CERTIFIED);
+  }
   if (GetBoundsRect().Contains(kScreenCorner)) Move(kScreenCorner.h, kScreenCorner.v);
   SetUpCounters();
   stopRequested_ = false;
   gOnBuildAborted = [] { embedIndexMainDialog->SetDialogForBuildAborted(); };
-  gMaySaveDamagedDocument = UserAgreesToSave;
+  // A user who would rather keep the file as it is stops the job, as with the Stop button.
+  gMaySaveDamagedDocument = [] {
+    if (UserAgreesToSave()) return true;
+    embedIndexMainDialog->RequestStop();
+    return false;
+  };
 }
 
 void CEmbedIndexMainKVXDialog::DestroySelf() {

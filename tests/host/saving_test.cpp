@@ -3,8 +3,10 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <regex>
 
 #include "host/api/notifications.h"
+#include "host/pdf/syntax/update_record.h"
 #include "tests/harness/process.h"
 #include "tests/host/pdf_fixture.h"
 
@@ -318,6 +320,63 @@ TEST_F(SavingTest, ARepairedFileIsSavedWhole) {
   host::SaveDocument(document, kSaveIncremental);
   EXPECT_TRUE(IsSound(file));
   EXPECT_EQ(host::DocumentFlags(document), 0U);
+  EXPECT_EQ(TextOf(document), "one");
+}
+
+// Anyone who writes a file can seal an update, for the digest takes no key. A seal whose base lies
+// inside the revision before it, in its section or at its trailer, must not let a save cut into it.
+TEST_F(SavingTest, ASealWhoseBaseLiesInAnEarlierRevisionCutsNothingOfIt) {
+  for (const TestPdf& pdf : {TestPdf({"one"}), TestPdf({"one"}).CompressObjects()}) {
+    const std::string original = pdf.Bytes();
+    const size_t start = original.rfind("startxref");
+    const size_t section =
+        std::stoul(original.substr(start + std::string_view("startxref").size()));
+    for (const size_t base : {section + 1, section + 40, original.rfind("<<", start)}) {
+      SCOPED_TRACE(std::to_string(harness::EndsInTable(original)) + " " + std::to_string(base));
+      const fs::path file = WriteFile("a.pdf", original);
+      PDDoc document = Open(file);
+      PutString(RootOf(document), "Note", "first");
+      host::SaveDocument(document, kSaveIncremental);
+      Close(document);
+      const std::string saved = ReadFile(file);
+      std::string forged =
+          std::regex_replace(saved.substr(base), std::regex("/Plnv_Update<<[^>]*>>"), "");
+      plenavo::SealUpdate(forged, static_cast<int64_t>(base));
+      ASSERT_EQ(forged.size(), saved.size() - base);
+      WriteFile("a.pdf", saved.substr(0, base) + forged);
+
+      document = Open(file);
+      PutString(RootOf(document), "Note", "second");
+      host::SaveDocument(document, kSaveWhole | kSaveCollectGarbage);
+      EXPECT_TRUE(ReadFile(file).starts_with(original));
+      EXPECT_TRUE(IsSound(file));
+      EXPECT_EQ(StringIn(Entry(RootOf(document), {"Note"})), "second");
+      Close(document);
+    }
+  }
+}
+
+// Damage that first shows while the host's own update is cut back, as the objects in use are read,
+// leaves nothing to append to: the file stays as it was rather than being written anew.
+TEST_F(SavingTest, DamageThatShowsOnlyWhileSavingLeavesTheFileAsItWas) {
+  const std::string late =
+      harness::WithALateEntry(TestPdf({"one"}).Info("Title", "late title").Bytes(), "late title");
+  const fs::path file = WriteFile("a.pdf", late);
+  const PDDoc document = Open(file);
+  PutString(RootOf(document), "Note", "first");
+  host::SaveDocument(document, kSaveIncremental);
+  const std::string once = ReadFile(file);
+  ASSERT_TRUE(once.starts_with(late));
+  ASSERT_EQ(host::DocumentFlags(document) & kDocWasRepaired, 0U);
+
+  PutString(RootOf(document), "Note", "second");
+  EXPECT_EQ(Refusal([&] { host::SaveDocument(document, kSaveWhole | kSaveCollectGarbage); }),
+            "damaged PDF");
+  EXPECT_EQ(ReadFile(file), once);
+  EXPECT_NE(host::DocumentFlags(document) & kDocWasRepaired, 0U);
+  // Asked to, the host writes it anew.
+  host::SaveDocument(document, kSaveWhole);
+  EXPECT_TRUE(IsSound(file));
   EXPECT_EQ(TextOf(document), "one");
 }
 
