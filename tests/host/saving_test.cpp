@@ -356,28 +356,41 @@ TEST_F(SavingTest, ASealWhoseBaseLiesInAnEarlierRevisionCutsNothingOfIt) {
   }
 }
 
-// Damage that first shows while the host's own update is cut back, as the objects in use are read,
-// leaves nothing to append to: the file stays as it was rather than being written anew.
+// Damage that first shows once a save has begun, as a listener or the cut-back of the host's own
+// update reads an object, leaves nothing to append to: the file stays as it was rather than being
+// written anew, unless that is asked for.
 TEST_F(SavingTest, DamageThatShowsOnlyWhileSavingLeavesTheFileAsItWas) {
-  const std::string late =
-      harness::WithALateEntry(TestPdf({"one"}).Info("Title", "late title").Bytes(), "late title");
-  const fs::path file = WriteFile("a.pdf", late);
-  const PDDoc document = Open(file);
-  PutString(RootOf(document), "Note", "first");
-  host::SaveDocument(document, kSaveIncremental);
-  const std::string once = ReadFile(file);
-  ASSERT_TRUE(once.starts_with(late));
-  ASSERT_EQ(host::DocumentFlags(document) & kDocWasRepaired, 0U);
+  static bool listenerReads = false;
+  host::Listen(host::kDocumentWillSave, [](PDDoc document, void*) {
+    if (listenerReads) StringIn(Entry(RootOf(document), {"Extra"}));
+  });
+  for (const bool byListener : {true, false}) {
+    SCOPED_TRACE(byListener);
+    TestPdf pdf({"one"});
+    pdf.Catalog("/Extra " + pdf.AddObject("(late extra)"));
+    const std::string late = harness::WithALateEntry(pdf.Bytes(), "late extra");
+    const fs::path file = WriteFile("a.pdf", late);
+    const PDDoc document = Open(file);
+    listenerReads = false;
+    PutString(RootOf(document), "Note", "first");
+    host::SaveDocument(document, kSaveIncremental);
+    const std::string once = ReadFile(file);
+    ASSERT_TRUE(once.starts_with(late));
+    ASSERT_EQ(host::DocumentFlags(document) & kDocWasRepaired, 0U);
 
-  PutString(RootOf(document), "Note", "second");
-  EXPECT_EQ(Refusal([&] { host::SaveDocument(document, kSaveWhole | kSaveCollectGarbage); }),
-            "damaged PDF");
-  EXPECT_EQ(ReadFile(file), once);
-  EXPECT_NE(host::DocumentFlags(document) & kDocWasRepaired, 0U);
-  // Asked to, the host writes it anew.
-  host::SaveDocument(document, kSaveWhole);
-  EXPECT_TRUE(IsSound(file));
-  EXPECT_EQ(TextOf(document), "one");
+    listenerReads = byListener;
+    PutString(RootOf(document), "Note", "second");
+    const uint32_t flags = byListener ? kSaveIncremental : kSaveWhole | kSaveCollectGarbage;
+    EXPECT_EQ(Refusal([&] { host::SaveDocument(document, flags); }), "damaged PDF");
+    EXPECT_EQ(ReadFile(file), once);
+    EXPECT_NE(host::DocumentFlags(document) & kDocWasRepaired, 0U);
+
+    listenerReads = false;
+    host::SaveDocument(document, kSaveWhole);
+    EXPECT_TRUE(IsSound(file));
+    EXPECT_EQ(TextOf(document), "one");
+    Close(document);
+  }
 }
 
 TEST_F(SavingTest, ListenersHearOfASaveInTimeToChangeIt) {
