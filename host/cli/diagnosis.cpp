@@ -45,8 +45,7 @@ std::optional<std::string> DocumentFault(Path& path) {
 }
 
 // An encrypted or certified document is never cached, so only an embedded index answers a boolean
-// query. Any
-// other builds one in the temporary folder when it has none.
+// query. Any other builds one in the temporary folder when it has none.
 std::string DocumentIndexFault(Path& path, bool isBoolean) {
   if (!isBoolean) return kIndexNotSearched;
   uint32_t security = 0;

@@ -28,7 +28,7 @@ void CEmbedIndexMainKVXDialog::InitSelf() {
   SetCancelItemID(kCloseButton);
   UpdateStatus(IDS_READY);
   UpdateDialogStatus();
-  // Its buttons are disabled, and the user is told why.
+  // A certified document leaves every button but OK disabled, so the user is told why.
   if (const PDDoc doc = GetActivePDDoc();
       doc && GuardedOr(false, [doc] { return IsCertifiedDoc(doc); })) {
     UpdateStatus(IDS_ERROR_CANT_EMBED_CERTIFIED);
