@@ -158,7 +158,7 @@ TEST_F(ThreeRoadsTest, TypedMarksInsideLongerWords) {
                      "a sum f(x) of (x) terms", "every x alone", "run saxon-xsl or --xsl=y",
                      "annotation asy", "the word (example) and example",
                      "a sentence ends here. Asy begins", "see /lib64/libc.so.6", "the end... of it",
-                     "\u306F\u3001\u201D~/\u201D \u3092"});
+                     "\u306F\u3001\u201D~/\u201D \u3092", "eval label(2., 1., z)"});
   ExpectOneAnswer(pdf, {
                            {"a full stop before letters", {".asy"}, {":0"}},
                            {"a slash before letters", {"/share"}, {":1"}},
@@ -172,6 +172,7 @@ TEST_F(ThreeRoadsTest, TypedMarksInsideLongerWords) {
                            {"a word in brackets", {"(example)"}, {":6"}, true},
                            {"nothing but marks", {"..."}, {":9"}, true},
                            {"nothing but marks after a comma", {"~/"}, {":10"}, true},
+                           {"its parts apart, a comma between", {"2.1"}, {":11"}},
                        });
 }
 
