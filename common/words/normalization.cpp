@@ -136,14 +136,13 @@ WordView TrailingMarks(WordView word) {
   return bodyEnd == word.begin() ? WordView() : WordView(bodyEnd, word.end());
 }
 
-// A word of nothing but marks keeps them all, but it may stand for those around a longer word.
+// A word of nothing but marks keeps them all, but it may stand for any of those around a longer
+// word: beyond a quotation mark or a comma ("~/" in "here,~/"), or as a full stop that a word
+// before a blank loses ("..." in "end...", which is "end..").
 bool KeysMayLeaveOutMarks(WordView word, bool mayBeFollowedByBlank) {
-  constexpr uint16_t kLeftOutMarks =
-      CharacterFacts::kBoundary | CharacterFacts::kOpeningBracket | CharacterFacts::kClosingBracket;
   if (WithoutBoundingMarks(word, mayBeFollowedByBlank) != word) return true;
-  const bool isAllMarks = std::ranges::all_of(
+  return std::ranges::all_of(
       word, [](char16_t unit) { return HasTrait(unit, CharacterFacts::kFilteredOut); });
-  return isAllMarks && (TraitsOf(word) & kLeftOutMarks);
 }
 
 bool WordIsNumber(WordView word) {

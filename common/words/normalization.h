@@ -69,7 +69,7 @@ WordView TrailingMarks(WordView word);
 
 // Whether an index's keys may leave out marks that the word holds: those that WithoutBoundingMarks
 // takes from a page's word, which the typed word may reach into. Only where a blank follows does
-// it take any from the word's end.
+// it take any from the word's end. A word of nothing but marks may be any of those it takes.
 bool KeysMayLeaveOutMarks(WordView word, bool mayBeFollowedByBlank);
 
 // Whether the word holds punctuation.

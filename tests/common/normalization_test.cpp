@@ -110,9 +110,10 @@ TEST_F(NormalizationTest, TellsWhichTypedMarksKeysMayLeaveOut) {
     bool mayLeaveOut;
   } cases[] = {
       {".asy", true, false},  {"/share", true, false}, {"f()", true, false}, {"e.", true, false},
-      {"tar.", false, false}, {"C++.", false, false},  {"/", true, false},   {"(x)", true, true},
+      {"tar.", false, false}, {"C++.", false, false},  {"/", true, true},    {"(x)", true, true},
       {"(x", false, true},    {"x)", true, true},      {"x,", true, true},   {"C++.", true, true},
-      {"\"c", false, true},   {"(", true, true},       {"<-", true, true},
+      {"\"c", false, true},   {"(", true, true},       {"<-", true, true},   {"...", true, true},
+      {"~/", false, true},
   };
   for (const auto& [word, mayBeFollowedByBlank, mayLeaveOut] : cases) {
     EXPECT_EQ(KeysMayLeaveOutMarks(W(word), mayBeFollowedByBlank), mayLeaveOut) << word;

@@ -151,12 +151,14 @@ TEST_F(ThreeRoadsTest, WordsWithPunctuation) {
 
 // Without whole words, a typed word is looked for as it was typed, its marks with it, also where
 // the host splits the page's text before its first letter. Keys leave out the brackets around a
-// word, so a word typed with them is looked for page by page.
+// word, and may leave out any marks at its ends, so a word typed with brackets, or of nothing but
+// marks, is looked for page by page.
 TEST_F(ThreeRoadsTest, TypedMarksInsideLongerWords) {
   const TestPdf pdf({"the example file annotation.asy here", "under /usr/share/doc and r/share",
                      "a sum f(x) of (x) terms", "every x alone", "run saxon-xsl or --xsl=y",
                      "annotation asy", "the word (example) and example",
-                     "a sentence ends here. Asy begins", "see /lib64/libc.so.6"});
+                     "a sentence ends here. Asy begins", "see /lib64/libc.so.6", "the end... of it",
+                     "\u306F\u3001\u201D~/\u201D \u3092", "eval label(2., 1., z)"});
   ExpectOneAnswer(pdf, {
                            {"a full stop before letters", {".asy"}, {":0"}},
                            {"a slash before letters", {"/share"}, {":1"}},
@@ -168,6 +170,9 @@ TEST_F(ThreeRoadsTest, TypedMarksInsideLongerWords) {
                            {"brackets of whole words", Whole("(x)"), {":2", ":3"}},
                            {"a bracket at the end", {"x)"}, {":2"}, true},
                            {"a word in brackets", {"(example)"}, {":6"}, true},
+                           {"nothing but marks", {"..."}, {":9"}, true},
+                           {"nothing but marks after a comma", {"~/"}, {":10"}, true},
+                           {"its parts apart, a comma between", {"2.1"}, {":11"}},
                        });
 }
 

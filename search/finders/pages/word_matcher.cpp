@@ -132,13 +132,19 @@ size_t WordMatcher::MatchWord(const PageWords& words, size_t index, const Term& 
   return MatchWord(words, index, term, term.text, term.location);
 }
 
-// Whole words are compared without the marks around them, and others as they were typed.
+// Whole words are compared without the marks around them, and others as they were typed. A part
+// of a typed word that must begin or end the page's word may do so where the marks around it are
+// left out too, as in an index's keys: "2.1" finds "2., 1".
 size_t WordMatcher::MatchWord(const PageWords& words, size_t index, const Term& term, WordView text,
                               CUIFWordLocation location) const {
   const WordView word = !term.hasPunctuation ? words.Filtered(index)
                         : wholeWords_        ? words.Bounded(index)
                                              : words.Text(index);
   if (MatchWordInner(word, text, location)) return 1;
+  if (term.hasPunctuation && location != CUIFWordLocation::kAnywhere &&
+      MatchWordInner(words.Bounded(index), text, location)) {
+    return 1;
+  }
   if (!term.stem.empty() && MayHaveStem(words.Filtered(index), term.stem) &&
       (word == term.stem ||
        stemmer_->GetStemmedString(words.Text(index), false).text == term.stem)) {
