@@ -16,4 +16,7 @@ CacheFileFault FaultOfCacheFile(const CHXPathName& file, HXItemKind expected, in
 // Whether the item at the name is the kind that belongs there, and no link.
 bool IsOfKind(const CHXPathName& file, HXItemKind expected);
 
+// Whether the file opens for reading. Call it only for a file that IsOfKind: a pipe never opens.
+bool CanBeRead(const CHXPathName& file);
+
 }  // namespace quelvix

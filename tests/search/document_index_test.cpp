@@ -1,6 +1,7 @@
 // The choice of a road, and what can go wrong with the cache and with an embedded index.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -306,10 +307,12 @@ TEST_F(DocumentIndexTest, ASpoiledCopyOfAnEmbeddedIndexIsCopiedAnewInTheSameSear
     fs::remove_all(item);
     fs::create_directory(item);
   };
+  const auto unreadable = [](const fs::path& file) { fs::permissions(file, fs::perms::none); };
   const struct {
     const char* item;
     std::function<void(const fs::path&)> spoil;
     const char* removed;
+    bool readableToTheSuperuser = false;
   } kCases[] = {
       {"SearchEmbdIndex.pdx", garbage, "SearchEmbdIndex.pdx damaged"},
       {"SearchEmbdIndex/index.idx", garbage, "SearchEmbdIndex damaged"},
@@ -317,10 +320,13 @@ TEST_F(DocumentIndexTest, ASpoiledCopyOfAnEmbeddedIndexIsCopiedAnewInTheSameSear
       {"SearchEmbdIndex", pipe, "SearchEmbdIndex not a folder"},
       {"SearchEmbdIndex/index.idx", pipe, "index.idx not a file"},
       {"SearchEmbdIndex/index1.idx", folder, "index1.idx not a file"},
+      {"SearchEmbdIndex.pdx", unreadable, "SearchEmbdIndex.pdx unreadable", true},
+      {"SearchEmbdIndex/index1.idx", unreadable, "index1.idx unreadable", true},
   };
   Take(Road::kEmbedded, "a.pdf");
   CCabCalls::SetBGIndexingEnabled(true);
-  for (const auto& [item, spoil, removed] : kCases) {
+  for (const auto& [item, spoil, removed, readableToTheSuperuser] : kCases) {
+    if (readableToTheSuperuser && geteuid() == 0) continue;
     SCOPED_TRACE(std::string(item) + " " + removed);
     ASSERT_EQ(Search({"kiwi"}).pages, kKiwiPages);
     for (const fs::directory_entry& copy : fs::directory_iterator(gpCacheDir->diPath())) {

@@ -152,6 +152,9 @@ std::pair<CHXPathName, CacheFileFault> CTabulonIndexFind::FaultOfCopy() const {
   for (const auto& [item, kind] : items) {
     if (!IsOfKind(item, kind)) return {item, FaultOfCacheFile(item, kind, kIxOk)};
   }
+  for (const auto& [item, kind] : items) {
+    if (kind == kItemFile && !CanBeRead(item)) return {item, kCacheFileUnreadable};
+  }
   return {failedFile_, kCacheFileDamaged};
 }
 
