@@ -3,11 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "host/api/query.h"
 #include "support/files/path_name.h"
 
 namespace quelvix {
+
+// A file of the cache that is removed, and why.
+using SpoiledCacheFile = std::pair<CHXPathName, CacheFileFault>;
 
 // Goes first by what lies at the name, which must be an item of kind `expected` and no link, and
 // then by the engine's status on opening it.

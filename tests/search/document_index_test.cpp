@@ -265,6 +265,9 @@ TEST_F(DocumentIndexTest, ACopiedOutIndexThatHoldsALinkIsCopiedAnew) {
     const Reply& reply = Search({"kiwi"}, {"a.pdf"});
     EXPECT_EQ(reply.pages, kKiwiPages);
     EXPECT_TRUE(reply.fromIndex);
+    EXPECT_THAT(reply.problems, IsEmpty());
+    EXPECT_THAT(reply.removed, ElementsAre(wholeFolder ? ours.filename().string() + " link"
+                                                       : std::string("index.idx link")));
     EXPECT_FALSE(fs::is_symlink(ours));
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(ours)) {
       EXPECT_FALSE(file.is_symlink()) << file.path();
@@ -320,6 +323,8 @@ TEST_F(DocumentIndexTest, ASpoiledCopyOfAnEmbeddedIndexIsCopiedAnewInTheSameSear
       {"SearchEmbdIndex", pipe, "SearchEmbdIndex not a folder"},
       {"SearchEmbdIndex/index.idx", pipe, "index.idx not a file"},
       {"SearchEmbdIndex/index1.idx", folder, "index1.idx not a file"},
+      {"SearchEmbdIndex.pdx", pipe, "SearchEmbdIndex.pdx not a file"},
+      {"SearchEmbdIndex.pdx", folder, "SearchEmbdIndex.pdx not a file"},
       {"SearchEmbdIndex.pdx", unreadable, "SearchEmbdIndex.pdx unreadable", true},
       {"SearchEmbdIndex/index1.idx", unreadable, "index1.idx unreadable", true},
   };
