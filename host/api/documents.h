@@ -26,8 +26,11 @@ inline constexpr int32_t kPermanentId = 0;
 inline constexpr int32_t kModificationId = 1;
 
 // The bits of SecurityState.
-inline constexpr uint32_t kSecurityProtected = 0x1;  // The document is encrypted.
+inline constexpr uint32_t kSecurityProtected = 0x1;  // The document is encrypted or certified.
 inline constexpr uint32_t kSecurityOwner = 0x8;      // Nothing is restricted, as without security.
+
+// The security handler of a document that a signature certifies and that is not encrypted.
+inline constexpr char kCertifyingHandler[] = "DocMDP";
 
 inline constexpr int32_t kPermissionOnDocument = 1;
 enum PDOperation : int32_t { kOperationAll = 1, kOperationModify = 4, kOperationSave = 21 };

@@ -44,14 +44,15 @@ std::optional<std::string> DocumentFault(Path& path) {
   return error ? std::optional(std::string(error->what())) : std::nullopt;
 }
 
-// An encrypted document is never cached, so only an embedded index answers a boolean query. Any
-// other builds one in the temporary folder when it has none.
+// An encrypted or certified document is never cached, so only an embedded index answers a boolean
+// query. Any other builds one in the temporary folder when it has none.
 std::string DocumentIndexFault(Path& path, bool isBoolean) {
   if (!isBoolean) return kIndexNotSearched;
   uint32_t security = 0;
   Try([&] { host::SecurityState(OpenDocument(path).get(), &security); });
   if (security & kSecurityProtected) {
-    return "an encrypted document cannot answer a boolean query without an embedded index";
+    return "an encrypted or certified document cannot answer a boolean query without an embedded "
+           "index";
   }
   return TemporaryFolderFault().value_or(kIndexNotSearched);
 }

@@ -5,6 +5,7 @@
 #include "host/cli/diagnosis.h"
 #include "host/core/atoms.h"
 #include "host/core/idle.h"
+#include "host/pdf/document/security.h"
 
 namespace plenavo {
 namespace {
@@ -20,11 +21,18 @@ bool IsRestricted(PDDoc doc) {
          !(may(kOperationAll) || (may(kOperationModify) && may(kOperationSave)));
 }
 
+constexpr char kDamaged[] = "the file is damaged";
+
+// Damage may show at any time while the document is read; a damaged file could only be written
+// anew, without what another program appended to it and the signatures over that.
+bool IsDamaged(PDDoc doc) { return host::DocumentFlags(doc) & kDocWasRepaired; }
+
 // The same documents that the plug-in's dialog turns away.
 const char* Refusal(const Path& path, PDDoc doc) {
   if (!HasExtension(path, ".pdf")) return "its name does not end in .pdf";
-  if (host::DocumentFlags(doc) & kDocWasRepaired) return "the file is damaged";
+  if (IsDamaged(doc)) return kDamaged;
   if (host::HoldsFormData(doc)) return "the document contains forms data";
+  if (IsCertified(doc)) return "the document is certified";
   if (IsRestricted(doc)) return "the document has restricted security permissions";
   if (host::CheckFileAccess(host::FileOfDocument(doc), kFileRead | kFileWrite) != 0) {
     return "the file or its folder is read-only";
@@ -65,6 +73,8 @@ std::optional<Failure> Embed(Session& session, const std::string& name, Path& pa
     }
     if (job.isOver && !job.hasFailed) return std::nullopt;
   }
+  // Neither the job nor the host writes anew a file whose damage showed late.
+  if (IsDamaged(doc.get())) return Failure{kDamaged};
   if (!LastErrorReason().empty()) return Failure{LastErrorReason(), true};
   // The plug-in tells of a full disk, but not which.
   if (auto folderFault = TemporaryFolderFault()) return Failure{std::move(*folderFault)};

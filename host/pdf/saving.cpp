@@ -71,17 +71,40 @@ PdfObject NextIdentifier(const PdfFile& file) {
   return identifier;
 }
 
+// Whether the file is written anew whatever damage shows while it is saved: as the caller asked,
+// as its state asked before the save, or as its carrier holds it.
+bool IsWrittenAnew(const Document& document, uint32_t flags) {
+  return ((flags & kSaveWhole) && !(flags & kSaveCollectGarbage)) ||
+         (document.Flags() & kDocNeedsWholeSave) || AttachmentPath::From(document.FilePath());
+}
+
+// Damage that first shows while a file is saved, as the objects of an update are read, leaves
+// nothing to append to, and writing the file anew in its place would take away what the caller
+// meant to keep: another program's revisions, and the signatures over them.
+void CheckNoLateDamage(const Document& document, uint32_t flags, bool wasDamaged) {
+  if (!wasDamaged && document.File().WasRepaired() && !IsWrittenAnew(document, flags)) {
+    Raise(kErrorBadDocument, kDamagedPdf);
+  }
+}
+
 // Collecting garbage cuts off the file's last update only where the host wrote it and the file
 // still ends in it as written, and writes one in its place; otherwise it appends, and what is no
 // longer used stays in the file, unreferenced. What another program wrote stays byte for byte. A
-// file that must be written anew, or that goes into a carrier, is written whole.
-void WriteContents(const Document& document, uint32_t flags, const PdfFile::Sink& sink) {
+// file that must be written anew, or that goes into a carrier, is written whole. A file that was
+// damaged when the save began is written whole too; one whose damage shows later is not written.
+void WriteContents(const Document& document, uint32_t flags, bool wasDamaged,
+                   const PdfFile::Sink& sink) {
   const PdfFile& file = document.File();
-  if (!MustSaveWhole(document, flags)) return file.WriteUpdated(sink);
   const bool mayAppend = (flags & kSaveCollectGarbage) && MayAppend(document) &&
                          !AttachmentPath::From(document.FilePath());
-  if (!mayAppend) return file.WriteWhole(sink);
-  if (!file.WriteInPlaceOfOwnUpdate(sink)) file.WriteUpdated(sink);
+  if (!MustSaveWhole(document, flags)) {
+    file.WriteUpdated(sink);
+  } else if (!mayAppend) {
+    file.WriteWhole(sink);
+  } else if (!file.WriteInPlaceOfOwnUpdate(sink)) {
+    file.WriteUpdated(sink);
+  }
+  CheckNoLateDamage(document, flags, wasDamaged);
 }
 
 void StoreInCarrier(const AttachmentPath& path, std::string_view bytes) {
@@ -97,10 +120,10 @@ void StoreInCarrier(const AttachmentPath& path, std::string_view bytes) {
   }
 }
 
-void Write(const Document& document, uint32_t flags) {
+void Write(const Document& document, uint32_t flags, bool wasDamaged) {
   if (const AttachmentPath* const path = AttachmentPath::From(document.FilePath())) {
     std::string contents;
-    WriteContents(document, flags, [&](std::string_view bytes) { contents += bytes; });
+    WriteContents(document, flags, wasDamaged, [&](std::string_view bytes) { contents += bytes; });
     return StoreInCarrier(*path, contents);
   }
   // Writing a large file takes long enough for another program to change it meanwhile.
@@ -110,7 +133,8 @@ void Write(const Document& document, uint32_t flags) {
   ReplaceFile(
       *document.FilePath()->Local(),
       [&](int file) {
-        WriteContents(document, flags, [file](std::string_view bytes) { WriteAll(file, bytes); });
+        WriteContents(document, flags, wasDamaged,
+                      [file](std::string_view bytes) { WriteAll(file, bytes); });
       },
       checkOld);
 }
@@ -118,6 +142,7 @@ void Write(const Document& document, uint32_t flags) {
 void Save(PDDoc handle, uint32_t flags) {
   const DocumentRef document = Retain(handle);
   CheckSavable(*document);
+  const bool wasDamaged = document->File().WasRepaired();
   AnnounceSave(*document, flags);
 
   const PdfFile& file = document->File();
@@ -130,7 +155,7 @@ void Save(PDDoc handle, uint32_t flags) {
   const auto error = Try([&] {
     const auto [procedure, data] = gWillSaveHandler;
     if (procedure) procedure(&document->Objects(), kZamStageBeforeWriting, data);
-    Write(*document, flags);
+    Write(*document, flags, wasDamaged);
   });
   if (error) {
     file.Trailer().Put("ID", oldIdentifier);

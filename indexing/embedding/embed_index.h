@@ -84,4 +84,9 @@ inline std::unique_ptr<CEmbedIndex> gpCEmbedIndexObj;
 // that shows the job sets it while it is open.
 inline void (*gOnBuildAborted)() = nullptr;
 
+// Asked before a job saves a document whose damage showed while its index was built, which the
+// save writes anew; answers whether the user agrees. Without it such a job fails. The dialog that
+// shows the job sets it while it is open.
+inline bool (*gMaySaveDamagedDocument)() = nullptr;
+
 }  // namespace quelvix

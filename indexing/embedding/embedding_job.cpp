@@ -8,6 +8,7 @@
 #include "indexing/builder/index_folder.h"
 #include "indexing/cache/cache_files.h"
 #include "indexing/embedding/definition_file.h"
+#include "indexing/embedding/embed_index.h"
 #include "indexing/embedding/embedded_form.h"
 #include "indexing/pages/document_state.h"
 #include "support/alerts/alert.h"
@@ -135,7 +136,9 @@ State EmbeddingJob::IndexingJobFinished() {
   return Report(kProgressDefinitionDone, State::kEmbedding);
 }
 
-// A document carries one data file, so an index that outgrew it cannot go in.
+// A document carries one data file, so an index that outgrew it cannot go in. A file whose damage
+// showed while the index was built can only be written anew, which takes away what another
+// program appended to it and the signatures over that: only the user may agree to it.
 State EmbeddingJob::EmbedTheIndexStream() {
   if (const CHXPathName secondDataFile = DataFilePath(indexFolder_, 2);
       secondDataFile.isExistingFile()) {
@@ -144,7 +147,12 @@ State EmbeddingJob::EmbedTheIndexStream() {
     return State::kFailed;
   }
   // The index would not know of a change that was made while it was built.
-  if (HasUnsavedChanges(document_.get()) || !SaveWithIndex()) return State::kFailed;
+  if (HasUnsavedChanges(document_.get())) return State::kFailed;
+  if (host::DocumentFlags(document_.get()) & kDocWasRepaired) {
+    if (!gMaySaveDamagedDocument) return State::kFailed;
+    if (!gMaySaveDamagedDocument()) return State::kStopped;
+  }
+  if (!SaveWithIndex()) return State::kFailed;
   return Report(kProgressSaved, State::kSaved);
 }
 

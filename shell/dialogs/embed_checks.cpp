@@ -14,6 +14,8 @@ bool IsWritable(HXFile file) {
          host::CheckFileAccess(file, kFileRead | kFileWrite) == 0;
 }
 
+}  // namespace
+
 bool UserAgreesToSave() {
   constexpr int32_t kYes = 1;
   const CHXText question(IDS_SAVE_DIRTY_DOC);
@@ -24,12 +26,14 @@ bool UserAgreesToSave() {
   return host::ShowAlert(&alert) == kYes;
 }
 
-}  // namespace
-
 bool SearchIsDocDirty(PDDoc doc) {
   constexpr uint32_t kUnsaved =
       kDocNeedsSave | kDocNeedsWholeSave | kDocIsTemporary | kDocWasRepaired;
   return (host::DocumentFlags(doc) & kUnsaved) != 0;
+}
+
+bool IsCertifiedDoc(PDDoc doc) {
+  return host::SecurityHandler(doc) == host::AtomFromName(kCertifyingHandler);
 }
 
 bool SearchDoesPDDocHasRestrictedPermission(PDDoc doc, QVBaseDocument viewerDoc) {
@@ -50,6 +54,7 @@ std::optional<StrIDS> ReasonNotToEmbed(PDDoc doc, bool isUpdate, QVBaseDocument 
     return isUpdate ? IDS_ERROR_CANT_UPDATE_ATTACHMENT : IDS_ERROR_CANT_EMBED_ATTACHMENT;
   }
   if (host::HoldsFormData(doc)) return IDS_ERROR_CANT_EMBED_FORMS;
+  if (IsCertifiedDoc(doc)) return IDS_ERROR_CANT_EMBED_CERTIFIED;
   if (SearchDoesPDDocHasRestrictedPermission(doc, viewerDoc)) return IDS_ERROR_CANT_EMBED_SECURED;
   const HXFile file = host::FileOfDocument(doc);
   if (file && !IsWritable(file)) return IDS_ERROR_CANT_EMBED_READONLY;

@@ -28,10 +28,21 @@ void CEmbedIndexMainKVXDialog::InitSelf() {
   SetCancelItemID(kCloseButton);
   UpdateStatus(IDS_READY);
   UpdateDialogStatus();
+  // A certified document leaves every button but OK disabled, so the user is told why.
+  if (const PDDoc doc = GetActivePDDoc();
+      doc && GuardedOr(false, [doc] { return IsCertifiedDoc(doc); })) {
+    UpdateStatus(IDS_ERROR_CANT_EMBED_CERTIFIED);
+  }
   if (GetBoundsRect().Contains(kScreenCorner)) Move(kScreenCorner.h, kScreenCorner.v);
   SetUpCounters();
   stopRequested_ = false;
   gOnBuildAborted = [] { embedIndexMainDialog->SetDialogForBuildAborted(); };
+  // A user who would rather keep the file as it is stops the job, as with the Stop button.
+  gMaySaveDamagedDocument = [] {
+    if (UserAgreesToSave()) return true;
+    embedIndexMainDialog->RequestStop();
+    return false;
+  };
 }
 
 void CEmbedIndexMainKVXDialog::DestroySelf() {
@@ -39,6 +50,7 @@ void CEmbedIndexMainKVXDialog::DestroySelf() {
   if (embedIndexMainDialog != this) return;
   embedIndexMainDialog = nullptr;
   gOnBuildAborted = nullptr;
+  gMaySaveDamagedDocument = nullptr;
 }
 
 bool CEmbedIndexMainKVXDialog::OkToExecuteCommand() {

@@ -411,7 +411,8 @@ TEST_F(SearchCommand, SaysThatAnEncryptedDocumentNeedsItsOwnIndexForABooleanQuer
   const Arguments boolean = {"-l", "--boolean", "kiwi and red", "locked.pdf"};
   const Outcome withoutIndex = Search(boolean);
   EXPECT_EQ(withoutIndex.err,
-            "plenavo: locked.pdf: an encrypted document cannot answer a boolean query without an "
+            "plenavo: locked.pdf: an encrypted or certified document cannot answer a boolean query "
+            "without an "
             "embedded index\n");
   EXPECT_EQ(withoutIndex.status, 2);
 

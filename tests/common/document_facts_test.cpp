@@ -44,11 +44,18 @@ TEST_F(DocumentFactsTest, ComparesModificationIdentifiers) {
   EXPECT_EQ(miPDDocGetModIDString(Open(TestPdf({"x"}).NoId(), "b.pdf").get()), std::nullopt);
 }
 
-TEST_F(DocumentFactsTest, AnEncryptedDocumentIsSecured) {
+TEST_F(DocumentFactsTest, AnEncryptedOrCertifiedDocumentIsSecured) {
   EXPECT_FALSE(IsCertifiedOrSecuredDoc(Open(TestPdf({"x"})).get()));
+  EXPECT_FALSE(IsCertifiedOrSecuredDoc(Open(TestPdf({"x"}).Signature("Ripley"), "c.pdf").get()));
   const OwnedDocument doc = Open(TestPdf({"x"}).Encrypt(), "b.pdf");
   EXPECT_TRUE(IsCertifiedOrSecuredDoc(doc.get()));
   EXPECT_FALSE(IsEncryptedOnlyForAttachments(doc.get()));
+  // Whatever changes it allows.
+  for (const int permissions : {1, 2, 3}) {
+    const std::string name = "certified" + std::to_string(permissions) + ".pdf";
+    const OwnedDocument certified = Open(TestPdf({"x"}).Certification(permissions), name);
+    EXPECT_TRUE(IsCertifiedOrSecuredDoc(certified.get())) << permissions;
+  }
 }
 
 TEST_F(DocumentFactsTest, SeesAReflowedView) {

@@ -205,6 +205,42 @@ TEST_F(EmbedDialogTest, TurnsAwayRestrictedDocumentsAndForms) {
     SeesNoIndex("Ready");
     user_.Click("[OK]");
   });
+
+  // Whatever changes it allows, a certification would not survive an index.
+  TestPdf({"tide"}).Certification(2).Write(pdf_);
+  const std::string certified = harness::ReadFile(pdf_);
+  Manage([&] {
+    user_.Sees({kNoIndex, "(Embed Index...)", "(Remove Index...)", "(Update Index...)",
+                "A search index can not be embedded in this document because this document is "
+                "certified, and a change would break its certification.",
+                "[OK]*"});
+    user_.Press({"Return"});
+  });
+  EXPECT_EQ(harness::ReadFile(pdf_), certified);
+}
+
+// Damage that shows only as the index is built, here in an attachment, is asked about as damage
+// seen at once is: the file is written anew only with the user's leave.
+TEST_F(EmbedDialogTest, AsksBeforeWritingAnewAFileWhoseDamageShowedLate) {
+  const std::string late = harness::WithALateEntry(
+      TestPdf({"tide"}).Attach("inner.pdf", "late inner").Bytes(), "late inner");
+  for (const char* answer : {"[No]", "[Yes]"}) {
+    SCOPED_TRACE(answer);
+    WriteFile("manual.pdf", late);
+    Manage([&] {
+      SeesNoIndex("Ready");
+      user_.Click("[Embed Index...]");
+      Dismiss("The PDF document needs to be saved before…", answer);
+      if (answer == std::string("[No]")) {
+        SeesNoIndex("Ready");
+      } else {
+        Dismiss("Indexing Process has skipped 1 files…");
+        SeesIndex(kValidIndex, "Index has been embedded.");
+      }
+      user_.Click("[OK]");
+    });
+    EXPECT_EQ(harness::ReadFile(pdf_) == late, answer == std::string("[No]"));
+  }
 }
 
 TEST_F(EmbedDialogTest, AChangedDocumentMustBeSavedFirst) {

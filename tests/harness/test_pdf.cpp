@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -173,6 +174,17 @@ std::string UpdatedElsewhere(std::string file, const std::string& entries) {
   return file + EndOfFile(table);
 }
 
+std::string WithALateEntry(std::string pdf, const std::string& text) {
+  const size_t object = pdf.rfind(" 0 obj", pdf.find(text));
+  const size_t start = pdf.rfind('\n', object) + 1;
+  const auto entry = [](size_t offset) {
+    char digits[11];
+    std::snprintf(digits, sizeof digits, "%010zu", offset);
+    return std::string(digits) + " 00000 n";
+  };
+  return pdf.replace(pdf.find(entry(start)), entry(start).size(), entry(start + 1));
+}
+
 TestPdf::TestPdf(const std::vector<std::string>& pages) {
   for (const std::string& text : pages) Page(text);
 }
@@ -266,6 +278,15 @@ TestPdf& TestPdf::Signature(std::string signer, std::string reason) {
                            TextString(reason) + " >> >>") +
                  " ";
   return *this;
+}
+
+TestPdf& TestPdf::Certification(int permissions) {
+  const std::string signature = AddObject(
+      "<< /Type /Sig /Reference [<< /Type /SigRef /TransformMethod /DocMDP /TransformParams "
+      "<< /Type /TransformParams /P " +
+      to_string(permissions) + " /V /1.2 >> >>] >>");
+  formFields_ += AddObject("<< /FT /Sig /T (Certification) /V " + signature + " >>") + " ";
+  return Catalog("/Perms << /DocMDP " + signature + " >>");
 }
 
 TestPdf& TestPdf::Attach(std::string name, std::string contents, std::vector<Field> fields) {

@@ -44,6 +44,9 @@ class TestPdf {
   TestPdf& Bookmark(std::string title);
   TestPdf& Xmp(std::string property, std::string value);
   TestPdf& Signature(std::string signer, std::string reason = "");
+  // A signature that certifies the document and allows the changes of `permissions`: 1 none, 2
+  // filling in forms and signing, 3 annotating too.
+  TestPdf& Certification(int permissions);
   // To nest documents, attach another one's Bytes(). Names may repeat.
   TestPdf& Attach(std::string name, std::string contents, std::vector<Field> fields = {});
   // Makes the attachments the members of a portable collection.
@@ -115,6 +118,10 @@ class TestPdf {
 
 // Appends to a PDF the update of TestPdf::UpdatedElsewhere; `entries` go into its trailer too.
 std::string UpdatedElsewhere(std::string pdf, const std::string& entries = "");
+
+// Makes the first table's entry for the object that holds `text` one byte late. The file opens, and
+// shows its damage only once that object is read.
+std::string WithALateEntry(std::string pdf, const std::string& text);
 
 // Whether the newest section of a PDF's cross-reference is a table, not a stream.
 bool EndsInTable(const std::string& pdf);

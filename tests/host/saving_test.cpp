@@ -3,8 +3,10 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <regex>
 
 #include "host/api/notifications.h"
+#include "host/pdf/syntax/update_record.h"
 #include "tests/harness/process.h"
 #include "tests/host/pdf_fixture.h"
 
@@ -319,6 +321,76 @@ TEST_F(SavingTest, ARepairedFileIsSavedWhole) {
   EXPECT_TRUE(IsSound(file));
   EXPECT_EQ(host::DocumentFlags(document), 0U);
   EXPECT_EQ(TextOf(document), "one");
+}
+
+// Anyone who writes a file can seal an update, for the digest takes no key. A seal whose base lies
+// inside the revision before it, in its section or at its trailer, must not let a save cut into it.
+TEST_F(SavingTest, ASealWhoseBaseLiesInAnEarlierRevisionCutsNothingOfIt) {
+  for (const TestPdf& pdf : {TestPdf({"one"}), TestPdf({"one"}).CompressObjects()}) {
+    const std::string original = pdf.Bytes();
+    const size_t start = original.rfind("startxref");
+    const size_t section =
+        std::stoul(original.substr(start + std::string_view("startxref").size()));
+    for (const size_t base : {section + 1, section + 40, original.rfind("<<", start)}) {
+      SCOPED_TRACE(std::to_string(harness::EndsInTable(original)) + " " + std::to_string(base));
+      const fs::path file = WriteFile("a.pdf", original);
+      PDDoc document = Open(file);
+      PutString(RootOf(document), "Note", "first");
+      host::SaveDocument(document, kSaveIncremental);
+      Close(document);
+      const std::string saved = ReadFile(file);
+      std::string forged =
+          std::regex_replace(saved.substr(base), std::regex("/Plnv_Update<<[^>]*>>"), "");
+      plenavo::SealUpdate(forged, static_cast<int64_t>(base));
+      ASSERT_EQ(forged.size(), saved.size() - base);
+      WriteFile("a.pdf", saved.substr(0, base) + forged);
+
+      document = Open(file);
+      PutString(RootOf(document), "Note", "second");
+      host::SaveDocument(document, kSaveWhole | kSaveCollectGarbage);
+      EXPECT_TRUE(ReadFile(file).starts_with(original));
+      EXPECT_TRUE(IsSound(file));
+      EXPECT_EQ(StringIn(Entry(RootOf(document), {"Note"})), "second");
+      Close(document);
+    }
+  }
+}
+
+// Damage that first shows once a save has begun, as a listener or the cut-back of the host's own
+// update reads an object, leaves nothing to append to: the file stays as it was rather than being
+// written anew, unless that is asked for.
+TEST_F(SavingTest, DamageThatShowsOnlyWhileSavingLeavesTheFileAsItWas) {
+  static bool listenerReads = false;
+  host::Listen(host::kDocumentWillSave, [](PDDoc document, void*) {
+    if (listenerReads) StringIn(Entry(RootOf(document), {"Extra"}));
+  });
+  for (const bool byListener : {true, false}) {
+    SCOPED_TRACE(byListener);
+    TestPdf pdf({"one"});
+    pdf.Catalog("/Extra " + pdf.AddObject("(late extra)"));
+    const std::string late = harness::WithALateEntry(pdf.Bytes(), "late extra");
+    const fs::path file = WriteFile("a.pdf", late);
+    const PDDoc document = Open(file);
+    listenerReads = false;
+    PutString(RootOf(document), "Note", "first");
+    host::SaveDocument(document, kSaveIncremental);
+    const std::string once = ReadFile(file);
+    ASSERT_TRUE(once.starts_with(late));
+    ASSERT_EQ(host::DocumentFlags(document) & kDocWasRepaired, 0U);
+
+    listenerReads = byListener;
+    PutString(RootOf(document), "Note", "second");
+    const uint32_t flags = byListener ? kSaveIncremental : kSaveWhole | kSaveCollectGarbage;
+    EXPECT_EQ(Refusal([&] { host::SaveDocument(document, flags); }), "damaged PDF");
+    EXPECT_EQ(ReadFile(file), once);
+    EXPECT_NE(host::DocumentFlags(document) & kDocWasRepaired, 0U);
+
+    listenerReads = false;
+    host::SaveDocument(document, kSaveWhole);
+    EXPECT_TRUE(IsSound(file));
+    EXPECT_EQ(TextOf(document), "one");
+    Close(document);
+  }
 }
 
 TEST_F(SavingTest, ListenersHearOfASaveInTimeToChangeIt) {

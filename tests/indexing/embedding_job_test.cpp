@@ -148,6 +148,24 @@ TEST_F(EmbeddingJobTest, UpdatesAndTheRemovalKeepWhatAnotherProgramAppendedAfter
   }
 }
 
+// Damage that shows only as the index is built, here in an attachment, leaves the file to be
+// written anew: only with leave, where someone can be asked.
+TEST_F(EmbeddingJobTest, AFileWhoseDamageShowedLateIsWrittenAnewOnlyWithLeave) {
+  original_ =
+      harness::WithALateEntry(Sample().Attach("late.pdf", "late inner").Bytes(), "late inner");
+  const std::pair<bool (*)(), bool> cases[] = {
+      {nullptr, false}, {[] { return false; }, false}, {[] { return true; }, true}};
+  for (const auto& [leave, written] : cases) {
+    std::ofstream(pdf_, std::ios::binary) << original_;
+    gMaySaveDamagedDocument = leave;
+    Embed(pdf_);
+    gMaySaveDamagedDocument = nullptr;
+    EXPECT_EQ(ReadFile(pdf_) != original_, written);
+    EXPECT_EQ(StatusOf(pdf_) == EmbeddedIndexStatus::kValid, written);
+    EXPECT_FALSE(manager_.IsJobRunning());
+  }
+}
+
 TEST_F(EmbeddingJobTest, AFailedUpdateKeepsTheOldIndexInTheFileAndInTheOpenDocument) {
   ASSERT_EQ(Embed(pdf_), kProgressEnded);
   const std::string embedded = ReadFile(pdf_);

@@ -22,7 +22,7 @@ class ResourcesTest : public harness::HostTest {
 };
 
 TEST_F(ResourcesTest, EveryIdHasAText) {
-  for (uint32_t id = IDS_LANGUAGE; id <= IDS_QUERY_NESTED_TOO_DEEP; ++id) {
+  for (uint32_t id = IDS_LANGUAGE; id <= IDS_ERROR_CANT_EMBED_CERTIFIED; ++id) {
     EXPECT_FALSE(CHXText(StrIDS{id}).isEmpty()) << KeyOfString(StrIDS{id});
   }
   EXPECT_EQ(CHXText(StrIDS{3}).utf8(), "Search");
@@ -31,7 +31,7 @@ TEST_F(ResourcesTest, EveryIdHasAText) {
 }
 
 TEST_F(ResourcesTest, LookupsCutLongTextsAndTellOfMissingOnes) {
-  constexpr StrIDS kBeyondTheLast{IDS_QUERY_NESTED_TOO_DEEP + 1};
+  constexpr StrIDS kBeyondTheLast{IDS_ERROR_CANT_EMBED_CERTIFIED + 1};
   char buffer[5];
   EXPECT_STREQ(mdGetString(IDS_UNTITLED, buffer, sizeof buffer), "Unti");
   EXPECT_EQ(mdGetString(kBeyondTheLast, buffer, sizeof buffer), nullptr);

@@ -15,27 +15,36 @@ constexpr int32_t kDenied = -1;
 
 bool IsEncrypted(PDDoc document) { return document->File().get()->crypt != nullptr; }
 
+bool IsProtected(PDDoc document) { return IsEncrypted(document) || IsCertified(document); }
+
 int PermissionsOf(PDDoc document) {
   return Mu(pdf_document_permissions, document->File().get()) & kAllPermissions;
 }
 
 bool IsAllowed(PDDoc document, PDOperation operation) {
+  // Whatever it allows, a certification forbids a change of the document as such.
+  if (IsCertified(document) && operation != kOperationSave) return false;
   const int permissions = PermissionsOf(document);
   if (operation == kOperationModify) return permissions & PDF_PERM_MODIFY;
   if (operation == kOperationSave) return permissions & kChangingPermissions;
   return permissions == kAllPermissions;
 }
 
+HXAtom HandlerOf(PDDoc document) {
+  if (IsEncrypted(document)) return Intern(document->File().Trailer()["Encrypt"]["Filter"].Name());
+  return IsCertified(document) ? Intern(kCertifyingHandler) : kNullAtom;
+}
+
 }  // namespace
 
+bool IsCertified(PDDoc document) { return document->File().Root()["Perms"]["DocMDP"].IsDict(); }
+
 void ProvideSecurityCalls() {
-  Provide(host::SecurityHandler, [](PDDoc document) {
-    return IsEncrypted(document) ? Intern(document->File().Trailer()["Encrypt"]["Filter"].Name())
-                                 : kNullAtom;
-  });
-  // The host asks for no passwords, so nobody is the owner of an encrypted document.
+  Provide(host::SecurityHandler, HandlerOf);
+  // The host asks for no passwords, so nobody is the owner of an encrypted document, and nobody
+  // may lift a certification.
   Provide(host::SecurityState, [](PDDoc document, uint32_t* state) {
-    *state = IsEncrypted(document) ? kSecurityProtected : kSecurityOwner;
+    *state = IsProtected(document) ? kSecurityProtected : kSecurityOwner;
   });
   Provide(host::CheckPermission, [](PDDoc document, int32_t, PDOperation operation, void*) {
     return IsAllowed(document, operation) ? kGranted : kDenied;

@@ -1,5 +1,6 @@
 #include "host/pdf/syntax/kept_revisions.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,9 +12,14 @@ namespace plenavo {
 namespace {
 
 constexpr std::string_view kTableKeyword = "xref";
+constexpr std::string_view kSectionLineKeyword = "startxref";
+constexpr std::string_view kEndMarker = "%%EOF";
+constexpr std::string_view kWhiteSpace = std::string_view(" \t\r\n\f\0", 6);
 constexpr size_t kReadSize = 1 << 16;
 // Enough for the white space that may come before a section's first keyword.
 constexpr size_t kSectionStartSize = 64;
+// Enough for the last line of a revision, with what some programs note after it.
+constexpr size_t kRevisionEndSize = 1024;
 
 PdfObject TrailerOf(pdf_document* document, int section) {
   return PdfObject::Share(document->xref_sections[section].trailer);
@@ -26,6 +32,52 @@ std::string ReadFrom(HXFileRec& source, int64_t offset) {
     bytes.append(buffer.data(), read);
   }
   return bytes;
+}
+
+std::string_view SkipWhiteSpace(std::string_view bytes) {
+  const size_t start = bytes.find_first_not_of(kWhiteSpace);
+  return bytes.substr(start == std::string_view::npos ? bytes.size() : start);
+}
+
+bool TakePrefix(std::string_view& bytes, std::string_view prefix) {
+  bytes = SkipWhiteSpace(bytes);
+  if (!bytes.starts_with(prefix)) return false;
+  bytes.remove_prefix(prefix.size());
+  return true;
+}
+
+// Whether nothing but white space and comments follows, which no reader takes for a section or an
+// object: another program may have noted something there.
+bool HoldsOnlyComments(std::string_view bytes) {
+  while (!(bytes = SkipWhiteSpace(bytes)).empty()) {
+    if (bytes.front() != '%') return false;
+    const size_t lineEnd = bytes.find_first_of("\r\n");
+    bytes.remove_prefix(lineEnd == std::string_view::npos ? bytes.size() : lineEnd);
+  }
+  return true;
+}
+
+// Whether `line` is the last line of a revision that names `section`, "startxref", its offset and
+// the end marker, and only comments follow it.
+bool IsLastLineNaming(std::string_view line, int64_t section) {
+  return TakePrefix(line, kSectionLineKeyword) && TakePrefix(line, std::to_string(section)) &&
+         TakePrefix(line, kEndMarker) && HoldsOnlyComments(line);
+}
+
+// Where the last line of the revisions before `end` begins, when they end there in the line that
+// gives `section` as where their newest section begins. Each section, with its trailer or its
+// endobj, and each object of the revisions lies in bytes of its own before that line, so whatever
+// begins before the line also ends before `end`.
+std::optional<int64_t> LastLineOfRevisions(HXFileRec& source, int64_t end, int64_t section) {
+  const int64_t start = std::max<int64_t>(0, end - static_cast<int64_t>(kRevisionEndSize));
+  std::string buffer(static_cast<size_t>(end - start), '\0');
+  if (std::ssize(buffer) != static_cast<int64_t>(source.ReadAt(start, buffer))) return std::nullopt;
+  const std::string_view bytes = buffer;
+  for (size_t line = bytes.rfind(kSectionLineKeyword); line != std::string_view::npos;
+       line = line == 0 ? std::string_view::npos : bytes.rfind(kSectionLineKeyword, line - 1)) {
+    if (IsLastLineNaming(bytes.substr(line), section)) return start + static_cast<int64_t>(line);
+  }
+  return std::nullopt;
 }
 
 // Whether every object that the section lists at an offset begins before `end`.
@@ -71,10 +123,9 @@ std::optional<KeptRevisions> FindRevisionsBeforeOwnUpdate(pdf_document* document
   const PdfObject record = trailer[kUpdateRecordKey];
   const int64_t base = record[kUpdateBaseKey].Integer();
   const int64_t table = trailer["Prev"].Integer();
-  if (base <= 0 || base > document->startxref || table <= 0 ||
-      !StandBefore(document, update + 1, base)) {
-    return std::nullopt;
-  }
+  if (base <= 0 || base > document->startxref || table <= 0) return std::nullopt;
+  const std::optional<int64_t> lastLine = LastLineOfRevisions(source, base, table);
+  if (!lastLine || !StandBefore(document, update + 1, *lastLine)) return std::nullopt;
   if (!IsSealedUpdate(ReadFrom(source, base), base, document->startxref,
                       record[kUpdateDigestKey].Name())) {
     return std::nullopt;

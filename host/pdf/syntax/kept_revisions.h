@@ -18,7 +18,8 @@ struct KeptRevisions {
 };
 
 // Nothing unless the file ends in an update that the host sealed, byte for byte as it was written
-// (update_record.h), and no section or object of the revisions before it lies in it.
+// (update_record.h), and the revisions before it end before it: each of their sections, with its
+// trailer and its last line, and each object that they list.
 std::optional<KeptRevisions> FindRevisionsBeforeOwnUpdate(pdf_document* document,
                                                           HXFileRec& source);
 
