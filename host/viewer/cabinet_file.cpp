@@ -45,6 +45,15 @@ std::optional<CabValue> ParseNumber(std::string_view text) {
   return CabValue(std::in_place_type<Number>, number);
 }
 
+// GLib quotes the line that it could not parse, which may be as long as the file.
+std::string Excerpt(std::string_view message) {
+  constexpr size_t kMostBytes = 160;
+  if (message.size() <= kMostBytes) return std::string(message);
+  size_t end = kMostBytes;
+  while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+  return std::string(message.substr(0, end)) + "…";
+}
+
 struct Describe {
   std::string operator()(bool value) const { return value ? "boolean true" : "boolean false"; }
   std::string operator()(int32_t value) const { return "integer " + Digits(value); }
@@ -112,7 +121,7 @@ HXCabRec ParseCabinetFile(std::string_view text) {
   GError* error = nullptr;
   if (!g_key_file_load_from_data(file.get(), text.data(), text.size(), G_KEY_FILE_NONE, &error)) {
     const Owned<GError, g_error_free> owned(error);
-    Raise(kErrorBadDocument, std::string("not a key file: ") + owned->message);
+    Raise(kErrorBadDocument, "not a key file: " + Excerpt(owned->message));
   }
   HXCabRec cabinet;
   ReadGroup(file.get(), kRootGroup, cabinet);

@@ -1,6 +1,8 @@
 #include "indexing/cache/file_fault.h"
 
 #include "engine/zephrel.h"
+#include "support/errors.h"
+#include "support/files/file.h"
 
 namespace quelvix {
 namespace {
@@ -27,6 +29,10 @@ CacheFileFault FaultOfCacheFile(const CHXPathName& file, HXItemKind expected,
 bool IsOfKind(const CHXPathName& file, HXItemKind expected) {
   const HXFileSysItemProps properties = PropertiesOf(file);
   return properties.present && !properties.isLink && properties.kind == expected;
+}
+
+bool CanBeRead(const CHXPathName& file) {
+  return !Guarded([&] { const ScopedFile opened(file, kFileRead); });
 }
 
 }  // namespace quelvix

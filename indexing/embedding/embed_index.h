@@ -3,10 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "host/api/notifications.h"
 #include "host/api/search.h"
 #include "indexing/builder/progress.h"
+#include "indexing/cache/file_fault.h"
 #include "support/files/path_name.h"
 #include "support/memory/handles.h"
 
@@ -47,7 +49,9 @@ class CEmbedIndex {
 
   // Copies the index into a folder of its own directly in the cache folder, unless it is there
   // already, and gives the path of the definition file. A failure leaves nothing behind.
-  static bool ExtractEmbeddedIndex(PDDoc doc, CHXPathName& pdxPath, bool& certifiedOrSecured);
+  // `replaced` tells of a copy that was there but could not be taken again.
+  static bool ExtractEmbeddedIndex(PDDoc doc, CHXPathName& pdxPath, bool& certifiedOrSecured,
+                                   std::optional<SpoiledCacheFile>* replaced = nullptr);
 
   // False without a document and when the save fails.
   static bool RemoveIndexFromPDF(PDDoc doc, bool showNote, bool save);

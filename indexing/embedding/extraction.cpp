@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "common/documents/dictionaries.h"
@@ -9,8 +10,10 @@
 #include "common/documents/folder_items.h"
 #include "common/plugin_state.h"
 #include "common/registry/index_paths.h"
+#include "engine/zephrel.h"
 #include "indexing/builder/index_folder.h"
 #include "indexing/cache/cache_files.h"
+#include "indexing/cache/file_fault.h"
 #include "indexing/cache/fingerprint.h"
 #include "indexing/cache/secured.h"
 #include "indexing/embedding/definition_file.h"
@@ -71,6 +74,26 @@ bool HoldsNoLink(const CHXPathName& folder) {
          std::ranges::none_of(items, [](const _t_CHXFileItem& item) { return IsLink(item.path); });
 }
 
+// What kept a copy that an earlier search left from being taken again. A killed search leaves a
+// copy without its definition, which is no fault.
+std::optional<SpoiledCacheFile> FaultOfLeftCopy(const CHXPathName& folder,
+                                                const CHXPathName& definition) {
+  HXFileSysItemProps properties = {.size = sizeof(properties)};
+  if (!folder.getProps(&properties) || !properties.present) return std::nullopt;
+  if (!IsOfKind(folder, kItemFolder)) {
+    return SpoiledCacheFile{folder, FaultOfCacheFile(folder, kItemFolder, kIxOk)};
+  }
+  if (!definition.getProps(&properties) || !properties.present) return std::nullopt;
+  if (!IsOfKind(definition, kItemFile)) {
+    return SpoiledCacheFile{definition, FaultOfCacheFile(definition, kItemFile, kIxOk)};
+  }
+  for (const _t_CHXFileItem& item :
+       myEnumCacheFolder(folder, {.files = true, .subfolders = true})) {
+    if (IsLink(item.path)) return SpoiledCacheFile{item.path, kCacheFileIsLink};
+  }
+  return std::nullopt;
+}
+
 // The definition marks a finished copy, so it appears last and in one step.
 bool ExtractFiles(ZamObj entry, const CHXPathName& definition) {
   const CHXPathName indexFolder = GetIndexFolderPath(definition);
@@ -86,7 +109,8 @@ bool ExtractFiles(ZamObj entry, const CHXPathName& definition) {
 
 }  // namespace
 
-bool CEmbedIndex::ExtractEmbeddedIndex(PDDoc doc, CHXPathName& pdxPath, bool& certifiedOrSecured) {
+bool CEmbedIndex::ExtractEmbeddedIndex(PDDoc doc, CHXPathName& pdxPath, bool& certifiedOrSecured,
+                                       std::optional<SpoiledCacheFile>* replaced) {
   if (!doc || !gpCacheDir || !*gpCacheDir) return false;
 
   CHXPathName folder;
@@ -101,6 +125,7 @@ bool CEmbedIndex::ExtractEmbeddedIndex(PDDoc doc, CHXPathName& pdxPath, bool& ce
     pdxPath = folder;
     pdxPath.appendFile(kEmbeddedIndexName, kDefinitionExtension);
     if (pdxPath.isExistingFile() && HoldsNoLink(folder)) return true;
+    if (replaced) *replaced = FaultOfLeftCopy(folder, pdxPath);
     // What is there goes first, a link without what it leads to, for a copy would write through it.
     return myEnumFolderAndDelete(folder, kWholeFolder) && ExtractFiles(*entry, pdxPath);
   });

@@ -185,8 +185,8 @@ bool CDocumentQuerySession::PrefersCachedIndex() const {
 std::optional<EmbeddedIndexFiles> CDocumentQuerySession::GetEmbeddedIndexFiles() const {
   if (!source_.viewerDoc && IsShownChanged(source_.path)) return std::nullopt;
   EmbeddedIndexFiles files{.document = source_.viewerDoc ? PathOfDocument(doc_) : source_.path};
-  if (!files.document ||
-      !CEmbedIndex::ExtractEmbeddedIndex(doc_, files.definition, files.certifiedOrSecured)) {
+  if (!files.document || !CEmbedIndex::ExtractEmbeddedIndex(
+                             doc_, files.definition, files.certifiedOrSecured, &files.replaced)) {
     return std::nullopt;
   }
   return files;

@@ -29,9 +29,12 @@ using namespace std::string_literals;
 using harness::ListTree;
 using harness::ReadFile;
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Lt;
 using testing::Pair;
+using testing::SizeIs;
 using testing::StartsWith;
 using HostFiles = harness::HostTest;
 
@@ -400,6 +403,8 @@ TEST_P(SpoiledPreferences, AreTheDefaultsAndStayAsTheyAre) {
   EXPECT_THAT(problems_,
               ElementsAre(AllOf(StartsWith(file.string() + ": " + GetParam().said),
                                 EndsWith("; the preferences are the defaults, kept nowhere"))));
+  // A line that a person can read, however long the line of the file that it names.
+  EXPECT_THAT(problems_, Each(SizeIs(Lt(file.string().size() + 250))));
   EXPECT_THAT(ListTree(file.parent_path()), ElementsAre("preferences"));
 }
 
@@ -420,6 +425,11 @@ const SpoiledFile kSpoiledFiles[] = {
      "larger than 1 MiB, and not read"},
     {"ItIsNoKeyFile",
      [](const fs::path& file, const fs::path&) { std::ofstream(file) << "[/Search]\nKey\n"; },
+     "not a key file: "},
+    {"ItIsOneLongLineOfNoKeyFile",
+     [](const fs::path& file, const fs::path&) {
+       std::ofstream(file) << std::string(1 << 20, 'x');
+     },
      "not a key file: "},
 };
 

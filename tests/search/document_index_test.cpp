@@ -1,6 +1,7 @@
 // The choice of a road, and what can go wrong with the cache and with an embedded index.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -264,6 +265,9 @@ TEST_F(DocumentIndexTest, ACopiedOutIndexThatHoldsALinkIsCopiedAnew) {
     const Reply& reply = Search({"kiwi"}, {"a.pdf"});
     EXPECT_EQ(reply.pages, kKiwiPages);
     EXPECT_TRUE(reply.fromIndex);
+    EXPECT_THAT(reply.problems, IsEmpty());
+    EXPECT_THAT(reply.removed, ElementsAre(wholeFolder ? ours.filename().string() + " link"
+                                                       : std::string("index.idx link")));
     EXPECT_FALSE(fs::is_symlink(ours));
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(ours)) {
       EXPECT_FALSE(file.is_symlink()) << file.path();
@@ -306,10 +310,12 @@ TEST_F(DocumentIndexTest, ASpoiledCopyOfAnEmbeddedIndexIsCopiedAnewInTheSameSear
     fs::remove_all(item);
     fs::create_directory(item);
   };
+  const auto unreadable = [](const fs::path& file) { fs::permissions(file, fs::perms::none); };
   const struct {
     const char* item;
     std::function<void(const fs::path&)> spoil;
     const char* removed;
+    bool readableToTheSuperuser = false;
   } kCases[] = {
       {"SearchEmbdIndex.pdx", garbage, "SearchEmbdIndex.pdx damaged"},
       {"SearchEmbdIndex/index.idx", garbage, "SearchEmbdIndex damaged"},
@@ -317,10 +323,15 @@ TEST_F(DocumentIndexTest, ASpoiledCopyOfAnEmbeddedIndexIsCopiedAnewInTheSameSear
       {"SearchEmbdIndex", pipe, "SearchEmbdIndex not a folder"},
       {"SearchEmbdIndex/index.idx", pipe, "index.idx not a file"},
       {"SearchEmbdIndex/index1.idx", folder, "index1.idx not a file"},
+      {"SearchEmbdIndex.pdx", pipe, "SearchEmbdIndex.pdx not a file"},
+      {"SearchEmbdIndex.pdx", folder, "SearchEmbdIndex.pdx not a file"},
+      {"SearchEmbdIndex.pdx", unreadable, "SearchEmbdIndex.pdx unreadable", true},
+      {"SearchEmbdIndex/index1.idx", unreadable, "index1.idx unreadable", true},
   };
   Take(Road::kEmbedded, "a.pdf");
   CCabCalls::SetBGIndexingEnabled(true);
-  for (const auto& [item, spoil, removed] : kCases) {
+  for (const auto& [item, spoil, removed, readableToTheSuperuser] : kCases) {
+    if (readableToTheSuperuser && geteuid() == 0) continue;
     SCOPED_TRACE(std::string(item) + " " + removed);
     ASSERT_EQ(Search({"kiwi"}).pages, kKiwiPages);
     for (const fs::directory_entry& copy : fs::directory_iterator(gpCacheDir->diPath())) {

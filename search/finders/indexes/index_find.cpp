@@ -56,7 +56,8 @@ CTabulonIndexFind::CTabulonIndexFind(const EmbeddedIndexFiles& files, SearchQuer
       folder_(GetIndexFolderPath(files.definition)),
       carrier_(files.document),
       extractedFolder_(ExtractedFolderOf(files.definition)),
-      discardExtractedCopy_(files.certifiedOrSecured || !CCabCalls::GetBGIndexingEnabled()) {}
+      discardExtractedCopy_(files.certifiedOrSecured || !CCabCalls::GetBGIndexingEnabled()),
+      replacedCopy_(files.replaced) {}
 
 CTabulonIndexFind::~CTabulonIndexFind() {
   if (!discardExtractedCopy_ || !extractedFolder_) return;
@@ -68,7 +69,13 @@ bool CTabulonIndexFind::DoWork() {
   if (!std::exchange(searched_, true)) {
     if (!SearchIndex() && !SearchFreshCopy()) {
       ReportFailure();
-    } else if (documents_.empty() && IsEmbedded() && Record().IsStepwise()) {
+      return !documents_.empty();
+    }
+    if (replacedCopy_) {
+      SetHXPathName(carrier_);
+      CallClientStatusCacheFileRemoved(replacedCopy_->first, replacedCopy_->second);
+    }
+    if (documents_.empty() && IsEmbedded() && Record().IsStepwise()) {
       SetHXPathName(carrier_);
       CallClientStatusNoHitsFoundEmbedded();
     }
@@ -144,13 +151,16 @@ bool CTabulonIndexFind::SearchFreshCopy() {
 }
 
 // What lies at a name of the copy goes first; the step that failed names a file that looked sound.
-std::pair<CHXPathName, CacheFileFault> CTabulonIndexFind::FaultOfCopy() const {
+SpoiledCacheFile CTabulonIndexFind::FaultOfCopy() const {
   const std::pair<CHXPathName, HXItemKind> items[] = {{definition_, kItemFile},
                                                       {folder_, kItemFolder},
                                                       {MainIndexPath(folder_), kItemFile},
                                                       {DataFilePath(folder_, 1), kItemFile}};
   for (const auto& [item, kind] : items) {
     if (!IsOfKind(item, kind)) return {item, FaultOfCacheFile(item, kind, kIxOk)};
+  }
+  for (const auto& [item, kind] : items) {
+    if (kind == kItemFile && !CanBeRead(item)) return {item, kCacheFileUnreadable};
   }
   return {failedFile_, kCacheFileDamaged};
 }

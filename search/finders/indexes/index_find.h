@@ -5,10 +5,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "common/documents/records.h"
+#include "indexing/cache/file_fault.h"
 #include "search/finders/find_base.h"
 #include "search/finders/indexes/document_hits.h"
 #include "search/finders/indexes/file_info.h"
@@ -21,6 +23,7 @@ struct EmbeddedIndexFiles {
   CHXPathName definition;
   CHXPathName document;  // The one that carries it.
   bool certifiedOrSecured = false;
+  std::optional<SpoiledCacheFile> replaced;  // A copy that was there and could not be taken.
 };
 
 // The index is open only within the first step, which reads all hits. Each further step reports the
@@ -56,7 +59,7 @@ class CTabulonIndexFind : public CFindBase {
   void RestoreExtractedCopy();
   bool SearchFreshCopy();
   // The file of the copy that is to blame, and why.
-  std::pair<CHXPathName, CacheFileFault> FaultOfCopy() const;
+  SpoiledCacheFile FaultOfCopy() const;
   bool DoContinueProcessingDoc(const IndexRecord& record) const;
   CHXPathName GetFilePath(const std::string& storedPath) const;
   void ReportFailure();
@@ -75,6 +78,7 @@ class CTabulonIndexFind : public CFindBase {
   const int32_t dummyWords_ = 0;
   const CHXPathName extractedFolder_;
   bool discardExtractedCopy_ = false;
+  const std::optional<SpoiledCacheFile> replacedCopy_;
   bool warnForChangedDocs_ = true;
 
   bool searched_ = false;
