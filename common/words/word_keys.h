@@ -13,6 +13,10 @@
 
 namespace quelvix {
 
+// Counts the changes to the keys that words get. A cached index goes by it, so that one written
+// with other keys is built anew rather than answer otherwise than a search page by page.
+inline constexpr int kKeyGeneration = 2;
+
 // Takes the first position of every pass, and stands for "everything" in a negation.
 inline constexpr std::string_view kPageMarker = "ZORL_XXXDUMMY_";
 // Takes the position of a word that has no key.

@@ -8,6 +8,7 @@
 
 #include "common/documents/attachment_chain.h"
 #include "common/documents/attachments.h"
+#include "common/words/word_keys.h"
 
 namespace quelvix {
 namespace {
@@ -43,6 +44,7 @@ std::string FingerprintOf(std::string_view identity, const CHXPathName& file) {
   std::string facts(identity);
   if (IsPathAnAttachment(file)) facts += PlaceOf(file);
   facts += SizeAndTimeOf(OutermostCarrierOf(file));
+  facts += " keys " + std::to_string(kKeyGeneration);
 
   std::array<char, MD5_DIGEST_STRING_LENGTH> digits;
   return MD5Data(reinterpret_cast<const uint8_t*>(facts.data()), facts.size(), digits.data());

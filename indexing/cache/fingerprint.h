@@ -10,8 +10,9 @@
 
 namespace quelvix {
 
-// 32 lower-case hexadecimal digits that change with `identity` and with the file's size and
-// modification time. An attachment goes by its place in the outermost file, and by that file.
+// 32 lower-case hexadecimal digits that change with `identity`, with the file's size and
+// modification time, and with the generation of the word keys. An attachment goes by its place in
+// the outermost file, and by that file.
 std::string FingerprintOf(std::string_view identity, const CHXPathName& file);
 
 }  // namespace quelvix
