@@ -225,12 +225,14 @@ TEST_F(SearchCommand, PrintsEachLineOnce) {
   };
   const std::string japanese =
       "あいうえおかきくけこさしすせそ説明たちつてとなにぬねのはひふへほまみむめも説明やゆよ";
-  TestPdf({japanese + "\n説明", "needle" + words(1, 40) + " needle\nthen needle"}).Write("a.pdf");
+  TestPdf({japanese + "\n説明", "needle" + words(1, 40) + " needle\nthen needle",
+           "needle" + words(1, 35) + " needle"})
+      .Write("a.pdf");
   EXPECT_THAT(LinesOf(Search({"--no-cache", "説明", "a.pdf"}).out),
               ElementsAre("a.pdf:1:" + japanese, "a.pdf:1:説明"));
   EXPECT_THAT(LinesOf(Search({"--no-cache", "needle", "a.pdf"}).out),
               ElementsAre("a.pdf:2:needle" + words(1, 16) + " \u2026" + words(25, 40) + " needle",
-                          "a.pdf:2:then needle"));
+                          "a.pdf:2:then needle", "a.pdf:3:needle" + words(1, 35) + " needle"));
 }
 
 // Page by page, from the cache that a first search fills, and from the index that each file
