@@ -48,6 +48,8 @@ PageOutcome WordSearch::MatchWords(int32_t page) {
 PageOutcome WordSearch::MatchNearWords(int32_t page) {
   // A search that wraps round must not take the document's end to be near its beginning.
   if (page == kDocumentLevel && wordsBefore_ > 0) wordsBefore_ += proximityRange_;
+  // As in an index, the break between two pages takes a position.
+  if (page != kDocumentLevel && wordsBefore_ > 0) ++wordsBefore_;
   for (const WordMatch& match : matcher_.Match(words_)) {
     const uint64_t number = wordsBefore_ + match.pageWord;
     // A typed word counts as one, however many words it was split into ("apt-get"), as an index
