@@ -265,6 +265,9 @@ TEST_F(SearchCommand, PrintsTheSameOnEveryRoad) {
         {{"--json", "--first", "--near=3", "-w", "wren owl", "birds.pdf"},
          R"({"file":"birds.pdf","page":1,"hits":3,"context":"owl wren x x x x owl","source":")" +
              road + "\"}\n"},
+        {{"--json", "--first", "--start-page", "2", "--near=3", "-w", "wren owl", "birds.pdf"},
+         R"({"file":"birds.pdf","page":2,"hits":1,"context":"x wren x x x x","source":")" + road +
+             "\"}\n"},
         {{"-c", "--in", "bookmarks,text", "harbour", "lights.pdf"}, "lights.pdf:2\n"},
         {{"-l", "harbour", "folder"}, "folder/a.pdf!m.pdf\nfolder/b.pdf\n"},
         {{"-l", "-m", "1", "harbour", "folder"}, "folder/a.pdf!m.pdf\n"},

@@ -103,6 +103,8 @@ TEST_F(ThreeRoadsTest, Proximity) {
                            {"the default range", Near("catfish wren", 0), {":1", ":2", ":3"}},
                            {"a repeated word", Near("owl wren OWL", 3), {":2"}},
                            {"the end is not near the start", Near("catfish owl", 3, 2), {}},
+                           {"the start is near the page before", Near("z a", 2, 2), {":2", ":1"}},
+                           {"and those before it in reach", Near("z catfish", 40, 3), {":3", ":1"}},
                        });
 }
 
