@@ -11,6 +11,8 @@ namespace {
 
 // How far a context reaches to either side of a hit.
 constexpr int32_t kReachInWords = 16;
+// Between the stretches around two hits of a line, fewer words than this are shown, not left out.
+constexpr int32_t kFewestLeftOut = kReachInWords / 2;
 constexpr std::string_view kGap = " \u2026 ";
 
 HXContentKind KindOf(const SearchWordHit& hit) {
@@ -42,10 +44,10 @@ class PageWords {
       }
       if (contexts.empty() || !IsOneLine(shown, first)) {
         contexts.push_back({kind_});
-      } else if (first > shown + 1) {
+      } else if (first - shown - 1 >= kFewestLeftOut) {
         Append(contexts.back(), kGap, false);
       } else {
-        first = shown + 1;  // It reaches back into what is shown already.
+        first = shown + 1;  // It reaches back into what is shown already, or nearly.
         AppendSpaceAfter(contexts.back(), shown, marked);
       }
       AppendWords(contexts.back(), first, last, marked);

@@ -226,12 +226,14 @@ TEST_F(SearchCommand, PrintsEachLineOnce) {
   };
   const std::string japanese =
       "あいうえおかきくけこさしすせそ説明たちつてとなにぬねのはひふへほまみむめも説明やゆよ";
-  TestPdf({japanese + "\n説明", "needle" + words(1, 40) + " needle\nthen needle"}).Write("a.pdf");
+  TestPdf({japanese + "\n説明", "needle" + words(1, 40) + " needle\nthen needle",
+           "needle" + words(1, 35) + " needle"})
+      .Write("a.pdf");
   EXPECT_THAT(LinesOf(Search({"--no-cache", "説明", "a.pdf"}).out),
               ElementsAre("a.pdf:1:" + japanese, "a.pdf:1:説明"));
   EXPECT_THAT(LinesOf(Search({"--no-cache", "needle", "a.pdf"}).out),
               ElementsAre("a.pdf:2:needle" + words(1, 16) + " \u2026" + words(25, 40) + " needle",
-                          "a.pdf:2:then needle"));
+                          "a.pdf:2:then needle", "a.pdf:3:needle" + words(1, 35) + " needle"));
 }
 
 // Page by page, from the cache that a first search fills, and from the index that each file
@@ -264,6 +266,9 @@ TEST_F(SearchCommand, PrintsTheSameOnEveryRoad) {
         {{"--json", "--first", "--near=3", "-w", "wren owl", "birds.pdf"},
          R"({"file":"birds.pdf","page":1,"hits":3,"context":"owl wren x x x x owl","source":")" +
              road + "\"}\n"},
+        {{"--json", "--first", "--start-page", "2", "--near=3", "-w", "wren owl", "birds.pdf"},
+         R"({"file":"birds.pdf","page":2,"hits":1,"context":"x wren x x x x","source":")" + road +
+             "\"}\n"},
         {{"-c", "--in", "bookmarks,text", "harbour", "lights.pdf"}, "lights.pdf:2\n"},
         {{"-l", "harbour", "folder"}, "folder/a.pdf!m.pdf\nfolder/b.pdf\n"},
         {{"-l", "-m", "1", "harbour", "folder"}, "folder/a.pdf!m.pdf\n"},

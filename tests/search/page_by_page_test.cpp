@@ -55,7 +55,7 @@ TEST_F(PageByPageTest, StopsWhereAStepwiseSearchAsks) {
       {{.words = "owl wren",
         .match = kMatchAllWords,
         .options = kOptionProximity,
-        .range = 1,
+        .range = 2,
         .firstHit = true},
        {"a.pdf:1", "a.pdf:2"}},
   };

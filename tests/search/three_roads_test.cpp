@@ -98,9 +98,13 @@ TEST_F(ThreeRoadsTest, Proximity) {
                            {"just in reach", Near("wren owl", 3), {":2"}},
                            {"just out of reach", Near("wren owl", 2), {}},
                            {"across pages", Near("wren owl", 16), {":0", ":1", ":2"}},
+                           {"a page's end takes a position", Near("z a", 1), {}},
+                           {"and only one", Near("z a", 2), {":1", ":2"}},
                            {"the default range", Near("catfish wren", 0), {":1", ":2", ":3"}},
                            {"a repeated word", Near("owl wren OWL", 3), {":2"}},
                            {"the end is not near the start", Near("catfish owl", 3, 2), {}},
+                           {"the start is near the page before", Near("z a", 2, 2), {":2", ":1"}},
+                           {"and those before it in reach", Near("z catfish", 40, 3), {":3", ":1"}},
                        });
 }
 

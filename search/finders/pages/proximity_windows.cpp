@@ -23,10 +23,11 @@ void ProximityWindows::RemoveHitsOutOfReach(uint64_t wordNumber) {
 
 void ProximityWindows::MarkIfAllBucketsNonEmpty() {
   if (std::ranges::any_of(buckets_, [](const auto& bucket) { return bucket.empty(); })) return;
-  hasKeptHits_ = true;
   for (const std::deque<size_t>& bucket : buckets_) {
     for (const size_t index : bucket) {
       kept_[index] = true;
+      if (!hits_[index].isReported) continue;
+      hasKeptHits_ = true;
       hasKeptPageHits_ = hasKeptPageHits_ || hits_[index].page != kDocumentLevel;
     }
   }
@@ -44,7 +45,7 @@ std::vector<PageHits> ProximityWindows::ReduceProximityHits() const {
   std::optional<uint64_t> lastWord;
   for (size_t i = 0; i < hits_.size(); ++i) {
     const _ProximityHit& hit = hits_[i];
-    if (!kept_[i] || hit.wordNumber == lastWord) continue;
+    if (!kept_[i] || !hit.isReported || hit.wordNumber == lastWord) continue;
     lastWord = hit.wordNumber;
     if (pages.empty() || pages.back().page != hit.page) pages.push_back({hit.page});
     pages.back().hits.push_back(hit.hit);

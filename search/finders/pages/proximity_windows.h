@@ -17,6 +17,8 @@ struct _ProximityHit {
   uint64_t wordNumber;  // Counts over the whole document.
   size_t queryWord;
   SearchWordHit hit;
+  // False on a page read once more beside the start page: it only lends its words' nearness.
+  bool isReported = true;
 };
 
 // A window begins at a hit and reaches `range` words further. A hit is kept when it lies in a

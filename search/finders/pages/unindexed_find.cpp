@@ -121,8 +121,11 @@ CUnIndexedFind::State CUnIndexedFind::ReportWithoutWords() {
 CUnIndexedFind::State CUnIndexedFind::DocumentStartup() {
   const std::vector<HXAtom> kinds = ContentKindsOf(Record().where, isPdf_);
   if (kinds.empty()) return State::kDropped;
-  search_.emplace(*Query(), Document(), kinds, Stemmer(), pending_);
   order_ = PageOrder(pageCount_, Record().startPage);
+  const int32_t before = order_.Start() - 1;
+  if (before >= 0 && !HasArrived(before)) return state_;
+  search_.emplace(*Query(), Document(), kinds, Stemmer(), pending_);
+  if (before >= 0) search_->ReadBeforeStart(order_.Start());
   return State::kSearching;
 }
 
@@ -133,7 +136,8 @@ CUnIndexedFind::State CUnIndexedFind::ProcessNextPage() {
 
   // What lies outside the pages is no page: the search goes on to the first that has hits.
   const bool isPage = page != kDocumentLevel;
-  bool isLast = !order_.Advance() || (Record().onePage && isPage);
+  const bool isEnd = !order_.Advance();
+  bool isLast = isEnd || (Record().onePage && isPage);
   switch (search_->GetHitsFromNextPage(page)) {
     case PageOutcome::kHitsToReport:
       SendFirstHitNotification();
@@ -146,6 +150,7 @@ CUnIndexedFind::State CUnIndexedFind::ProcessNextPage() {
     case PageOutcome::kFailed: CallClientErrorExtractingWords(page); break;
     case PageOutcome::kNothing: break;
   }
+  if (isEnd && order_.Start() > 0) search_->ReadAfterEnd(order_.Start(), pageCount_);
   return isLast ? DocumentEndCleanup() : state_;
 }
 

@@ -48,20 +48,57 @@ PageOutcome WordSearch::MatchWords(int32_t page) {
 PageOutcome WordSearch::MatchNearWords(int32_t page) {
   // A search that wraps round must not take the document's end to be near its beginning.
   if (page == kDocumentLevel && wordsBefore_ > 0) wordsBefore_ += proximityRange_;
-  for (const WordMatch& match : matcher_.Match(words_)) {
-    const uint64_t number = wordsBefore_ + match.pageWord;
-    // A typed word counts as one, however many words it was split into ("apt-get"), as an index
-    // counts the phrase that it asks for: each of those words is near what is near one of them.
-    windows_->FillBuckets(
-        {page, number, match.run, reader_.HitOn(words_.Handle(match.pageWord), number)});
-  }
-  wordsBefore_ += words_.size();
+  FillWindows(page, true);
   if (!windows_->HasKeptHits()) return PageOutcome::kNothing;
   // A hit of this page or an earlier one is near what lies no further than the range beyond it.
   if (!firstPageCompleteAt_ && windows_->HasKeptPageHits()) {
     firstPageCompleteAt_ = wordsBefore_ + proximityRange_;
   }
   return PageOutcome::kHitsAtEnd;
+}
+
+void WordSearch::ReadBeforeStart(int32_t start) {
+  if (!windows_) return;
+  int32_t first = start;
+  for (uint64_t positions = 0; first > 0 && positions < proximityRange_;) {
+    LoadWords(--first);
+    positions += words_.size() + 1;
+  }
+  for (int32_t page = first; page < start; ++page) ReadForNearness(page);
+}
+
+void WordSearch::ReadAfterEnd(int32_t start, int32_t pageCount) {
+  if (!windows_) return;
+  for (uint64_t positions = 0; start < pageCount && positions < proximityRange_; ++start) {
+    positions += ReadForNearness(start);
+  }
+}
+
+WordList WordSearch::LoadWords(int32_t page) {
+  WordList list;
+  if (Guarded([&] { list = reader_.Words(page); })) list = {};
+  words_.Load(list, page);
+  return list;
+}
+
+uint64_t WordSearch::ReadForNearness(int32_t page) {
+  const uint64_t before = wordsBefore_;
+  const WordList list = LoadWords(page);
+  FillWindows(page, false);
+  return wordsBefore_ - before;
+}
+
+void WordSearch::FillWindows(int32_t page, bool isReported) {
+  // As in an index, the break between two pages takes a position.
+  if (page != kDocumentLevel && wordsBefore_ > 0) ++wordsBefore_;
+  for (const WordMatch& match : matcher_.Match(words_)) {
+    const uint64_t number = wordsBefore_ + match.pageWord;
+    // A typed word counts as one, however many words it was split into ("apt-get"), as an index
+    // counts the phrase that it asks for: each of those words is near what is near one of them.
+    windows_->FillBuckets({page, number, match.run,
+                           reader_.HitOn(words_.Handle(match.pageWord), number), isReported});
+  }
+  wordsBefore_ += words_.size();
 }
 
 bool WordSearch::AddProximityHitsToPendingHits() {

@@ -34,10 +34,21 @@ class WordSearch {
   bool IsFirstPageComplete() const {
     return !windows_ || (firstPageCompleteAt_ && wordsBefore_ >= *firstPageCompleteAt_);
   }
+  // Near words only: a search that begins at a later page reads, ahead of it, the pages before it
+  // as far as the range reaches, and after the last page those from the start on, so that words
+  // are near across the start page's beginning as they are elsewhere. Those pages lend only the
+  // nearness of their words: their hits are taken from them in their turn.
+  void ReadBeforeStart(int32_t start);
+  void ReadAfterEnd(int32_t start, int32_t pageCount);
   // Call it after the last page. Answers whether that has added hits.
   bool AddProximityHitsToPendingHits();
 
  private:
+  // Loads the words of a page, none when it cannot be read. They can be used while the list lives.
+  WordList LoadWords(int32_t page);
+  // Answers the positions that the page has taken.
+  uint64_t ReadForNearness(int32_t page);
+  void FillWindows(int32_t page, bool isReported);
   PageOutcome MatchPattern(int32_t page);
   PageOutcome MatchWords(int32_t page);
   PageOutcome MatchNearWords(int32_t page);
