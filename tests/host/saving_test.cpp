@@ -324,14 +324,17 @@ TEST_F(SavingTest, ARepairedFileIsSavedWhole) {
 }
 
 // Anyone who writes a file can seal an update, for the digest takes no key. A seal whose base lies
-// inside the revision before it, in its section or at its trailer, must not let a save cut into it.
+// inside the revision before it, in its section, at its trailer or in what another program noted
+// after its last line, must not let a save cut into it.
 TEST_F(SavingTest, ASealWhoseBaseLiesInAnEarlierRevisionCutsNothingOfIt) {
-  for (const TestPdf& pdf : {TestPdf({"one"}), TestPdf({"one"}).CompressObjects()}) {
-    const std::string original = pdf.Bytes();
+  for (const std::string& original :
+       {TestPdf({"one"}).Bytes(), TestPdf({"one"}).CompressObjects().Bytes(),
+        TestPdf({"one"}).Bytes() + "% noted by another program\n\n"}) {
     const size_t start = original.rfind("startxref");
     const size_t section =
         std::stoul(original.substr(start + std::string_view("startxref").size()));
-    for (const size_t base : {section + 1, section + 40, original.rfind("<<", start)}) {
+    for (const size_t base : {section + 1, section + 40, original.rfind("<<", start),
+                              original.size() - 1, original.size() - 8}) {
       SCOPED_TRACE(std::to_string(harness::EndsInTable(original)) + " " + std::to_string(base));
       const fs::path file = WriteFile("a.pdf", original);
       PDDoc document = Open(file);

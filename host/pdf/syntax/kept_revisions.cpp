@@ -80,6 +80,15 @@ std::optional<int64_t> LastLineOfRevisions(HXFileRec& source, int64_t end, int64
   return std::nullopt;
 }
 
+// Whether the update at `base` begins as MuPDF begins one, with a single line end before its first
+// object. Were a base set inside the comments or the white space after the revisions' last line,
+// what follows it would run on from them, and a save that cut there would take their bytes too.
+bool BeginsAnUpdate(HXFileRec& source, int64_t base) {
+  std::array<char, 2> start;
+  if (source.ReadAt(base, start) != start.size() || start[0] != '\n') return false;
+  return start[1] != '%' && kWhiteSpace.find(start[1]) == std::string_view::npos;
+}
+
 // Whether every object that the section lists at an offset begins before `end`.
 bool ListsOnlyBefore(pdf_document* document, int section, int64_t end) {
   for (const pdf_xref_subsec* part = document->xref_sections[section].subsec; part;
@@ -125,7 +134,9 @@ std::optional<KeptRevisions> FindRevisionsBeforeOwnUpdate(pdf_document* document
   const int64_t table = trailer["Prev"].Integer();
   if (base <= 0 || base > document->startxref || table <= 0) return std::nullopt;
   const std::optional<int64_t> lastLine = LastLineOfRevisions(source, base, table);
-  if (!lastLine || !StandBefore(document, update + 1, *lastLine)) return std::nullopt;
+  if (!lastLine || !StandBefore(document, update + 1, *lastLine) || !BeginsAnUpdate(source, base)) {
+    return std::nullopt;
+  }
   if (!IsSealedUpdate(ReadFrom(source, base), base, document->startxref,
                       record[kUpdateDigestKey].Name())) {
     return std::nullopt;
