@@ -31,6 +31,15 @@ void PutDecomposition(WordView parts, bool dropDiacritics, UnitSink& sink) {
 
 bool HasTrait(char16_t unit, uint16_t traits) { return (FactsOf(unit).traits & traits) != 0; }
 
+bool IsMark(char16_t unit) { return HasTrait(unit, CharacterFacts::kFilteredOut); }
+
+// Where a word's first letter or digit stands, and where its last ends. In a word of nothing but
+// marks the first is its end, and the last its beginning.
+WordView::iterator BodyBegin(WordView word) { return std::ranges::find_if_not(word, IsMark); }
+WordView::iterator BodyEnd(WordView word) {
+  return std::find_if_not(word.rbegin(), word.rend(), IsMark).base();
+}
+
 // A bracket that the word does not close, or open, belongs to the text around it.
 WordView WithoutOuterBrackets(WordView word, bool mayLoseEnd) {
   const auto count = [word](uint16_t trait) {
@@ -91,7 +100,7 @@ FilteredWord UCSFilterString(WordView source, std::span<char16_t> buffer) {
   UnitSink sink(buffer);
   bool inGap = true;
   for (const char16_t unit : source) {
-    const bool leftOut = FactsOf(unit).traits & CharacterFacts::kFilteredOut;
+    const bool leftOut = IsMark(unit);
     if (!leftOut || !inGap) sink.Put(leftOut ? kSpaceUnit : unit);
     inGap = leftOut;
   }
@@ -108,10 +117,9 @@ WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank) {
   const auto has = [](uint16_t traits) {
     return [traits](char16_t unit) { return HasTrait(unit, traits); };
   };
-  const auto body = std::ranges::find_if_not(word, has(CharacterFacts::kFilteredOut));
+  const auto body = BodyBegin(word);
   if (body == word.end()) return word;
-  const auto bodyEnd =
-      std::find_if_not(word.rbegin(), word.rend(), has(CharacterFacts::kFilteredOut)).base();
+  const auto bodyEnd = BodyEnd(word);
 
   const auto isBoundary = has(CharacterFacts::kBoundary);
   const auto first = std::find_if(std::make_reverse_iterator(body), word.rend(), isBoundary).base();
@@ -125,14 +133,12 @@ WordView WithoutBoundingMarks(WordView word, bool isFollowedByBlank) {
 }
 
 WordView LeadingMarks(WordView word) {
-  const auto isMark = [](char16_t unit) { return HasTrait(unit, CharacterFacts::kFilteredOut); };
-  const auto body = std::ranges::find_if_not(word, isMark);
+  const auto body = BodyBegin(word);
   return body == word.end() ? WordView() : WordView(word.begin(), body);
 }
 
 WordView TrailingMarks(WordView word) {
-  const auto isMark = [](char16_t unit) { return HasTrait(unit, CharacterFacts::kFilteredOut); };
-  const auto bodyEnd = std::find_if_not(word.rbegin(), word.rend(), isMark).base();
+  const auto bodyEnd = BodyEnd(word);
   return bodyEnd == word.begin() ? WordView() : WordView(bodyEnd, word.end());
 }
 
@@ -140,9 +146,7 @@ WordView TrailingMarks(WordView word) {
 // word: beyond a quotation mark or a comma ("~/" in "here,~/"), or as a full stop that a word
 // before a blank loses ("..." in "end...", which is "end..").
 bool KeysMayLeaveOutMarks(WordView word, bool mayBeFollowedByBlank) {
-  if (WithoutBoundingMarks(word, mayBeFollowedByBlank) != word) return true;
-  return std::ranges::all_of(
-      word, [](char16_t unit) { return HasTrait(unit, CharacterFacts::kFilteredOut); });
+  return WithoutBoundingMarks(word, mayBeFollowedByBlank) != word || BodyBegin(word) == word.end();
 }
 
 bool WordIsNumber(WordView word) {
