@@ -65,17 +65,9 @@ bool IsLink(const CHXPathName& path) {
   return path.getProps(&properties) && properties.isLink;
 }
 
-// Through a link any file could answer for the document, so a copy that an earlier search left is
-// taken again only when none of its items is one.
-bool HoldsNoLink(const CHXPathName& folder) {
-  const std::vector<_t_CHXFileItem> items =
-      myEnumCacheFolder(folder, {.files = true, .subfolders = true});
-  return !IsLink(folder) &&
-         std::ranges::none_of(items, [](const _t_CHXFileItem& item) { return IsLink(item.path); });
-}
-
-// What kept a copy that an earlier search left from being taken again. A killed search leaves a
-// copy without its definition, which is no fault.
+// What keeps a copy that an earlier search left from being taken again: an item of the wrong kind,
+// or a link, through which any file could answer for the document. A killed search leaves a copy
+// without its definition, which is no fault, but no copy to take either.
 std::optional<SpoiledCacheFile> FaultOfLeftCopy(const CHXPathName& folder,
                                                 const CHXPathName& definition) {
   HXFileSysItemProps properties = {.size = sizeof(properties)};
@@ -124,8 +116,9 @@ bool CEmbedIndex::ExtractEmbeddedIndex(PDDoc doc, CHXPathName& pdxPath, bool& ce
     folder = ExtractionFolderOf(document, *modId);
     pdxPath = folder;
     pdxPath.appendFile(kEmbeddedIndexName, kDefinitionExtension);
-    if (pdxPath.isExistingFile() && HoldsNoLink(folder)) return true;
-    if (replaced) *replaced = FaultOfLeftCopy(folder, pdxPath);
+    const std::optional<SpoiledCacheFile> fault = FaultOfLeftCopy(folder, pdxPath);
+    if (!fault && pdxPath.isExistingFile()) return true;
+    if (replaced) *replaced = fault;
     // What is there goes first, a link without what it leads to, for a copy would write through it.
     return myEnumFolderAndDelete(folder, kWholeFolder) && ExtractFiles(*entry, pdxPath);
   });
