@@ -20,8 +20,6 @@ class Descriptor {
   }
 
   int Get() const { return number_; }
-  // Hands the descriptor to whoever closes it from now on.
-  [[nodiscard]] int Release() { return std::exchange(number_, -1); }
   explicit operator bool() const { return number_ >= 0; }
 
  private:

@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <tuple>
 #include <vector>
 
 #include "host/core/errors.h"
 #include "host/core/lasting.h"
 #include "host/core/problems.h"
 #include "host/core/tables.h"
+#include "host/files/folder_entries.h"
 #include "host/files/long_paths.h"
 #include "host/files/path.h"
 
@@ -64,19 +64,13 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
     return {file.filename()};
   }
   std::vector<std::string> names;
-  Descriptor opened = OpenFolder(folder, O_RDONLY | O_DIRECTORY);
-  DIR* const listing = opened ? fdopendir(opened.Get()) : nullptr;
-  if (listing) {
-    std::ignore = opened.Release();
-    errno = 0;
-    for (const dirent* entry; (entry = readdir(listing)); errno = 0) {
-      if (std::string_view name = entry->d_name; name != "." && name != "..") {
-        names.emplace_back(name);
-      }
-    }
-  }
-  const int cause = errno;
-  if (listing) closedir(listing);
+  const Descriptor opened = OpenFolder(folder, O_RDONLY | O_DIRECTORY);
+  const int cause = opened ? VisitEntries(opened.Get(),
+                                          [&](const dirent& entry) {
+                                            names.emplace_back(entry.d_name);
+                                            return true;
+                                          })
+                           : errno;
   // The caller cannot tell an unreadable folder from an empty one, but the user must.
   if (cause != 0 && cause != ENOENT) ReportProblem(folder.string(), std::strerror(cause));
   return names;

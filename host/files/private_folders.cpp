@@ -1,6 +1,5 @@
 #include "host/files/private_folders.h"
 
-#include <dirent.h>
 #include <endian.h>
 #include <fcntl.h>
 #include <linux/posix_acl.h>
@@ -13,10 +12,10 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
+
+#include "host/files/folder_entries.h"
 
 namespace plenavo {
 namespace {
@@ -152,24 +151,16 @@ Descriptor OpenPrivateFolder(const fs::path& base, const fs::path& below, bool c
 }
 
 bool HoldsOnlyPrivateFolders(int folder) {
-  const int copy = dup(folder);
-  const std::unique_ptr<DIR, int (*)(DIR*)> listing(copy < 0 ? nullptr : fdopendir(copy), closedir);
-  if (!listing) {
-    if (copy >= 0) close(copy);
-    return false;
-  }
-  rewinddir(listing.get());
-  for (errno = 0; const dirent* entry = readdir(listing.get()); errno = 0) {
-    const std::string_view name = entry->d_name;
-    if (name == "." || name == ".." || !IsFolder(folder, *entry)) continue;
+  bool holdsOnly = true;
+  const int cause = VisitEntries(folder, [&](const dirent& entry) {
+    if (!IsFolder(folder, entry)) return true;
     const Descriptor inner(
-        openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!inner || ExposureOf(inner.Get(), false, name.data()) ||
-        !HoldsOnlyPrivateFolders(inner.Get())) {
-      return false;
-    }
-  }
-  return errno == 0;
+        openat(folder, entry.d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    holdsOnly = inner && !ExposureOf(inner.Get(), false, entry.d_name) &&
+                HoldsOnlyPrivateFolders(inner.Get());
+    return holdsOnly;
+  });
+  return holdsOnly && cause == 0;
 }
 
 }  // namespace plenavo
