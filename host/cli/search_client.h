@@ -23,9 +23,7 @@ class SearchClient {
   bool Run(_t_SrchQueryDataPriv record, const Starter& start);
 
   int32_t CountDocumentsWithHits() const { return documentsWithHits_; }
-  // Whether as many documents with hits were shown as the query allows. Those beyond are looked
-  // for only to tell whether the limit left any out.
-  bool IsAtLimit() const { return documentsWithHits_ >= documentLimit_; }
+  // Whether the document limit left out a document with hits.
   bool HasLeftOutHits() const { return hasLeftOutHits_; }
   // Those that the plug-in began to search, or told of.
   int32_t CountDocumentsMet() const { return documentsMet_; }
@@ -35,6 +33,10 @@ class SearchClient {
   void CheckSoundness(PDDoc doc, const std::string& name);
 
  private:
+  // Whether as many documents with hits were shown as the query allows. Those beyond are looked
+  // for only to tell whether the limit left any out.
+  bool IsAtLimit() const { return documentsWithHits_ >= documentLimit_; }
+
   void OnResults(Path* path, const _t_SearchPageHits* hits, bool indexFailed);
   void OnStatus(SearchStatusCode code, void* first, void* second, void* third);
   void OnDocumentStatus(SearchStatusCode code, Path& path, void* detail, void* third);
