@@ -95,11 +95,9 @@ void CheckNoLateDamage(const Document& document, uint32_t flags, bool wasDamaged
 void WriteContents(const Document& document, uint32_t flags, bool wasDamaged,
                    const PdfFile::Sink& sink) {
   const PdfFile& file = document.File();
-  const bool mayAppend = (flags & kSaveCollectGarbage) && MayAppend(document) &&
-                         !AttachmentPath::From(document.FilePath());
   if (!MustSaveWhole(document, flags)) {
     file.WriteUpdated(sink);
-  } else if (!mayAppend) {
+  } else if (IsWrittenAnew(document, flags) || !MayAppend(document)) {
     file.WriteWhole(sink);
   } else if (!file.WriteInPlaceOfOwnUpdate(sink)) {
     file.WriteUpdated(sink);
