@@ -1,10 +1,13 @@
 #include "tests/harness/process.h"
 
 #include <linux/capability.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -16,6 +19,19 @@ namespace {
 
 constexpr int kCannotRun = 127;
 constexpr int kFirstSignalStatus = 128;
+// Far longer than any program that a test runs takes. One that runs longer is stuck, and is
+// killed, so that the test fails with what it printed instead of hanging.
+constexpr int kPatienceSeconds = 120;
+
+bool EndsInTime(pid_t id) {
+  const plenavo::Descriptor ending(static_cast<int>(syscall(SYS_pidfd_open, id, 0)));
+  pollfd ended{.fd = ending.Get(), .events = POLLIN, .revents = 0};
+  int ready = 0;
+  do {
+    ready = poll(&ended, 1, kPatienceSeconds * 1000);
+  } while (ready < 0 && errno == EINTR);
+  return !ending || ready != 0;
+}
 
 std::string Contents(const plenavo::Descriptor& file) {
   return ReadFile("/proc/self/fd/" + std::to_string(file.Get()));
@@ -55,10 +71,18 @@ bool Process::HasEnded() const {
 }
 
 Outcome Process::Wait() {
+  const pid_t id = std::exchange(id_, 0);
+  const bool isStuck = !EndsInTime(id);
+  if (isStuck) kill(id, SIGKILL);
   int status = 0;
-  waitpid(std::exchange(id_, 0), &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : kFirstSignalStatus + WTERMSIG(status),
-          Contents(out_), Contents(err_)};
+  waitpid(id, &status, 0);
+  Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : kFirstSignalStatus + WTERMSIG(status),
+                  Contents(out_), Contents(err_)};
+  if (isStuck) {
+    outcome.err +=
+        "[killed by the test: it had not ended after " + std::to_string(kPatienceSeconds) + " s]\n";
+  }
+  return outcome;
 }
 
 void DropPrivileges() {

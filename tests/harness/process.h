@@ -30,6 +30,7 @@ class Process {
   void Signal(int signal) const;
   // Leaves the program to be waited for.
   bool HasEnded() const;
+  // A program that has not ended after two minutes is stuck: it is killed, and says so in `err`.
   Outcome Wait();
 
  private:

@@ -1,6 +1,7 @@
 #include "tests/dialogs/support/dialog_test.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -21,10 +22,22 @@ DialogTest::DialogTest() {
 }
 
 void DialogTest::Drive(const std::function<void()>& dialog, const std::function<void()>& script) {
+  std::atomic<bool> dialogEnded = false;
   std::atomic<bool> scriptEnded = false;
   const std::jthread user([&] {
     try {
       script();
+      // A last click or key that did not take would otherwise leave the dialog waiting for ever.
+      const auto deadline = std::chrono::steady_clock::now() + kPatience;
+      while (!dialogEnded && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      if (!dialogEnded) {
+        std::string windows;
+        OnGtkThread([&] { windows = DescribeWindows(); });
+        throw std::runtime_error("The dialog had not ended " + std::to_string(kPatience.count()) +
+                                 " s after the script's last step. It shows:" + windows);
+      }
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
       if (plenavo::StopSignal() == 0) std::raise(SIGTERM);
@@ -33,6 +46,7 @@ void DialogTest::Drive(const std::function<void()>& dialog, const std::function<
     g_main_context_wakeup(nullptr);
   });
   if (const auto error = plenavo::Try(dialog)) ADD_FAILURE() << error->what();
+  dialogEnded = true;
   while (!scriptEnded) g_main_context_iteration(nullptr, true);
 }
 

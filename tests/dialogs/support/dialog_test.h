@@ -19,7 +19,8 @@ class DialogTest : public LatePluginTest {
   DialogTest();
 
   // Runs `dialog` on this thread and `script` on another, until both have ended. A script that
-  // throws fails the test and closes the windows.
+  // throws, or after whose last step the dialog does not end, fails the test and closes the
+  // windows.
   static void Drive(const std::function<void()>& dialog, const std::function<void()>& script);
 
   // Waits for an alert with that message, and dismisses it.

@@ -133,4 +133,17 @@ std::vector<Thing> ThingsIn(GtkWindow* window) {
   return things;
 }
 
+std::string DescribeWindows() {
+  std::string description;
+  for (GtkWindow* window : Elements<GtkWindow>(gtk_window_list_toplevels())) {
+    if (!gtk_widget_get_mapped(GTK_WIDGET(window))) continue;
+    const char* const title = gtk_window_get_title(window);
+    description += std::string("\n\"") + (title ? title : "") + "\":";
+    for (const Thing& thing : ThingsIn(window)) {
+      description += "\n  " + thing.text + (thing.isMarked ? "*" : "");
+    }
+  }
+  return description;
+}
+
 }  // namespace harness

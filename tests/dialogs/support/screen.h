@@ -24,5 +24,7 @@ struct Thing {
 
 GtkWindow* WindowTitled(const std::string& title);
 std::vector<Thing> ThingsIn(GtkWindow* window);
+// Every window that is shown, with its title and what is in it, a thing to a line.
+std::string DescribeWindows();
 
 }  // namespace harness

@@ -1,10 +1,17 @@
 #include "tests/dialogs/support/user.h"
 
+#include <execinfo.h>
 #include <gdk/gdkx.h>
+#include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <future>
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "tests/dialogs/support/display.h"
@@ -14,8 +21,31 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 90s;
 constexpr auto kPollInterval = 5ms;
+constexpr int kWhereSignal = SIGUSR1;
+
+std::atomic<pthread_t> gGtkThread{};
+
+void WriteWhereThisThreadIs(int /*signal*/) {
+  constexpr char kHeading[] = "GTK's thread is stuck here:\n";
+  write(STDERR_FILENO, kHeading, sizeof kHeading - 1);
+  void* frames[64];
+  backtrace_symbols_fd(frames, backtrace(frames, std::size(frames)), STDERR_FILENO);
+}
+
+// Has GTK's thread write where it is to standard error.
+void ShowWhereGtkIsStuck() {
+  static std::once_flag prepared;
+  std::call_once(prepared, [] {
+    void* frame = nullptr;
+    backtrace(&frame, 1);  // Loads what it needs now, outside the signal handler.
+    std::signal(kWhereSignal, WriteWhereThisThreadIs);
+  });
+  if (const pthread_t thread = gGtkThread.load(); thread != pthread_t{}) {
+    pthread_kill(thread, kWhereSignal);
+    std::this_thread::sleep_for(100ms);
+  }
+}
 
 bool Matches(const Thing& thing, std::string_view name) {
   constexpr std::string_view kEtCetera = "…";
@@ -29,17 +59,57 @@ Iterator FindThing(Iterator first, Iterator last, std::string_view name) {
   return std::find_if(first, last, [name](const Thing& thing) { return Matches(thing, name); });
 }
 
-// An idle source runs after the input, the resizing and the drawing that are due.
+// Work for GTK's thread. Work that its caller gave up waiting for is not done, since what it
+// refers to may be gone.
+struct Errand {
+  std::mutex mutex;
+  std::condition_variable ended;
+  std::function<void()> work;
+  std::exception_ptr error;
+  bool isDone = false;
+};
+
+gboolean RunErrand(void* data) {
+  Errand& errand = **static_cast<std::shared_ptr<Errand>*>(data);
+  gGtkThread = pthread_self();
+  const std::lock_guard lock(errand.mutex);
+  try {
+    if (errand.work) errand.work();
+  } catch (...) {
+    errand.error = std::current_exception();
+  }
+  errand.isDone = true;
+  errand.ended.notify_all();
+  return G_SOURCE_REMOVE;
+}
+
+// An idle source runs after the input, the resizing and the drawing that are due. GTK's thread
+// that does not come to it in time is stuck where no test can go on.
 void RunWhenIdle(const std::function<void()>& work) {
-  using Task = std::packaged_task<void()>;
-  auto* const task = new Task(work);
-  std::future<void> done = task->get_future();
-  const auto run = [](void* data) -> gboolean {
-    (*std::unique_ptr<Task>(static_cast<Task*>(data)))();
-    return G_SOURCE_REMOVE;
-  };
-  g_idle_add(run, task);
-  done.get();
+  const auto errand = std::make_shared<Errand>();
+  errand->work = work;
+  const auto forget = [](void* data) { delete static_cast<std::shared_ptr<Errand>*>(data); };
+  g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, RunErrand, new std::shared_ptr<Errand>(errand), forget);
+  std::unique_lock lock(errand->mutex);
+  if (!errand->ended.wait_for(lock, kPatience, [&] { return errand->isDone; })) {
+    errand->work = nullptr;
+    lock.unlock();
+    ShowWhereGtkIsStuck();
+    throw std::runtime_error("GTK's thread has not come to the test's work for " +
+                             std::to_string(kPatience.count()) + " s");
+  }
+  if (errand->error) std::rethrow_exception(errand->error);
+}
+
+bool SameArea(const GdkRectangle& one, const GdkRectangle& other) {
+  return one.x == other.x && one.y == other.y && one.width == other.width &&
+         one.height == other.height;
+}
+
+// Drawn where GTK has placed it, with no change of size asked and none on the way.
+bool HasSettled(GtkWindow* window) {
+  return window && gdk_window_is_viewable(GTK_WIDGET(window)->window) &&
+         window->configure_request_count == 0 && !GTK_CONTAINER(window)->need_resize;
 }
 
 }  // namespace
@@ -92,14 +162,15 @@ void User::Sees(const std::vector<std::string>& names) const {
 }
 
 void User::Click(const std::string& name, int pixelsRight) const {
+  // A window that is still being laid out may move the thing before the pointer gets there.
   GdkRectangle area{};
   const auto locate = [&](GtkWindow* window) {
     const std::vector<Thing> things = ThingsIn(window);
     const auto thing = FindThing(things.begin(), things.end(), name);
-    if (thing != things.end()) area = thing->area;
-    return area.width > 1 && area.height > 1;
+    const GdkRectangle before = std::exchange(area, thing != things.end() ? thing->area : area);
+    return HasSettled(window) && SameArea(before, area) && area.width > 1 && area.height > 1;
   };
-  WaitFor(locate, " " + name);
+  WaitFor(locate, " " + name + " where it stays");
   // A button notices the pointer only when it comes in.
   Xdotool({"mousemove", "0", "0", "mousemove",
            std::to_string(area.x + area.width / 2 + pixelsRight),
@@ -117,14 +188,26 @@ std::string User::WindowId() const {
   return std::to_string(id);
 }
 
+// Keys go to the window that has the focus when the server takes them, which may not be this one
+// yet when it has only just been asked for.
+void User::TakeFocus() const {
+  Xdotool({"windowfocus", WindowId()});
+  const auto focused = [](GtkWindow* window) {
+    return HasSettled(window) && gtk_window_has_toplevel_focus(window);
+  };
+  WaitFor(focused, " with the keyboard's focus");
+}
+
 void User::Press(const std::vector<std::string>& keys) const {
-  std::vector<std::string> command = {"windowfocus", WindowId(), "key", "--delay", "0"};
+  TakeFocus();
+  std::vector<std::string> command = {"key", "--delay", "0"};
   command.insert(command.end(), keys.begin(), keys.end());
   Xdotool(command);
 }
 
 void User::Type(const std::string& text) const {
-  Xdotool({"windowfocus", WindowId(), "type", "--delay", "0", text});
+  TakeFocus();
+  Xdotool({"type", "--delay", "0", text});
 }
 
 void User::HitCloseBox() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "tests/dialogs/support/screen.h"
 
 namespace harness {
+
+// How long the user waits for anything before the test fails.
+inline constexpr std::chrono::seconds kPatience{90};
 
 // Works one window with the real pointer and keyboard, from a thread of its own. Things are named
 // as in screen.h, or by how their text starts when the name ends in "…"; a '*' after the name asks
@@ -32,11 +36,13 @@ class User {
  private:
   void WaitFor(const std::function<bool(GtkWindow*)>& condition, const std::string& what) const;
   std::string WindowId() const;
+  void TakeFocus() const;
 
   std::string title_;
 };
 
-// Runs `work` on GTK's thread, when that has dealt with all input so far.
+// Runs `work` on GTK's thread, when that has dealt with all input so far. Where that thread does
+// not come to it in time, where it is stuck is written to standard error, and this throws.
 void OnGtkThread(const std::function<void()>& work);
 
 }  // namespace harness
