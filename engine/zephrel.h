@@ -225,6 +225,8 @@ void ixOpenIndex(IndexManagerT* manager, const char* path, int32_t* status);
 void ixOpenIndexReadOnly(IndexManagerT* manager, const char* path, int32_t* status);
 // Opens read-only too, but refuses with kIxFileIsLink a path that ends in a symbolic link.
 void ixOpenIndexNoFollow(IndexManagerT* manager, const char* path, int32_t* status);
+// Closes the index, saving its deletions as ixCloseIndex does, and opens the same file again in
+// the same mode. The retrieval session ends with it and is started afresh.
 void ixReloadIndex(IndexManagerT* manager, int32_t* status);
 // Saves the deletions of an index opened for update, and ends the retrieval session. The manager
 // can then open another index.
@@ -388,10 +390,12 @@ QueryVectorBaseT* ixVectorNot(QueryVectorBaseT* a, QueryVectorBaseT* b, int32_t*
 
 // Deleted records
 
-// Answers for any number, with kIxOk: one that was never deleted, such as 0, is not deleted.
+// In a retrieval session it answers for any number, with kIxOk: one that was never deleted, such
+// as 0, is not deleted.
 BooleanT ixIsRecordDeleted(IndexManagerT* manager, uint32_t record, int32_t* status);
 // These give kIxReadOnly on an index opened read-only, and change nothing. Deleting record 0 gives
-// kIxBadParameter; a record past the last may be deleted.
+// kIxBadParameter. A record past the last may be deleted: a later indexing session adds it
+// deleted, and its words are found only once it is undeleted.
 void ixDeleteRecordNum(IndexManagerT* manager, uint32_t record, int32_t* status);
 void ixUnDeleteRecordNum(IndexManagerT* manager, uint32_t record, int32_t* status);
 void ixDeleteRecordNums(IndexManagerT* manager, const uint32_t* records, uint32_t count,
