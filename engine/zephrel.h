@@ -274,7 +274,8 @@ void ixAppendDistributedDataToIndex(IndexManagerT* manager, const char* path, in
 void ixIndexWord(IndexerT* indexer, WordTypeT* word, int32_t* status);
 void ixIndexWordSpecial(IndexerT* indexer, WordTypeT* word, uint32_t flags, uint32_t value,
                         int32_t* status);
-// Indexes a number under a field name, for queries by range.
+// Indexes a number under a field name, for queries by range. The name, unlike a field mark's, has
+// no type byte: the numbers that a query looks for under n are indexed under "n".
 void ixIndexNumber(IndexerT* indexer, const uint8_t* fieldName, uint32_t nameLength, uint32_t value,
                    int32_t* status);
 // Mark where a field starts and ends. The name is a whole key, so it begins with the type byte of a
