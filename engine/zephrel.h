@@ -522,9 +522,9 @@ void ixGetMaximumWildcardTestLimit(uint32_t* limit);
 // Messages and build information
 
 // Returns the English message of a status code, which is never freed. It is also copied to
-// `buffer`, cut to fit, unless that is null. A code without a text of its own, such as 12345 or
-// kIxTermTooLong, gets "No Error.  Everything is working O.K. as far as is known.", so success is
-// told by the code and never by its message.
+// `buffer`, cut to fit, unless that is null. A code without a text of its own, such as 12345,
+// kIxTermTooLong, kIxEmptyRecord or kIxEmptyDictionary, gets "No Error.  Everything is working O.K.
+// as far as is known.", so success is told by the code and never by its message.
 const char* ixGetStatusMessage(const int32_t* code, char* buffer, uint32_t size);
 // Gives "Mmm dd yyyy" and "hh:mm:ss", in kIxDateBufferSize and kIxTimeBufferSize characters.
 void ixGetLibraryCompileDateAndTime(char* date, char* time);
