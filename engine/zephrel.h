@@ -304,7 +304,8 @@ void ixGetTempDiskSpaceUsage(IndexerT* indexer, uint32_t* bytes, int32_t* status
 // Retrieval
 //
 // Queries, record data, the dictionary, deletions and the counts of records all need a retrieval
-// session; without one they give kIxNotReadyForSearching.
+// session; without one they give kIxNotReadyForSearching. In a session on an index without
+// records, the counts and deletions work and the counts are 0; the other calls give it too.
 
 void ixStartRetrievalSession(IndexManagerT* manager, int32_t* status);
 void ixEndRetrievalSession(IndexManagerT* manager, int32_t* status);
