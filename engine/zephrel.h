@@ -225,6 +225,8 @@ void ixOpenIndex(IndexManagerT* manager, const char* path, int32_t* status);
 void ixOpenIndexReadOnly(IndexManagerT* manager, const char* path, int32_t* status);
 // Opens read-only too, but refuses with kIxFileIsLink a path that ends in a symbolic link.
 void ixOpenIndexNoFollow(IndexManagerT* manager, const char* path, int32_t* status);
+// Closes the index, saving its deletions as ixCloseIndex does, and opens the same file again in
+// the same mode. The retrieval session ends with it and is started afresh.
 void ixReloadIndex(IndexManagerT* manager, int32_t* status);
 // Saves the deletions of an index opened for update, and ends the retrieval session. The manager
 // can then open another index.
@@ -272,7 +274,8 @@ void ixAppendDistributedDataToIndex(IndexManagerT* manager, const char* path, in
 void ixIndexWord(IndexerT* indexer, WordTypeT* word, int32_t* status);
 void ixIndexWordSpecial(IndexerT* indexer, WordTypeT* word, uint32_t flags, uint32_t value,
                         int32_t* status);
-// Indexes a number under a field name, for queries by range.
+// Indexes a number under a field name, for queries by range. The name, unlike a field mark's, has
+// no type byte: the numbers that a query looks for under n are indexed under "n".
 void ixIndexNumber(IndexerT* indexer, const uint8_t* fieldName, uint32_t nameLength, uint32_t value,
                    int32_t* status);
 // Mark where a field starts and ends. The name is a whole key, so it begins with the type byte of a
@@ -301,7 +304,8 @@ void ixGetTempDiskSpaceUsage(IndexerT* indexer, uint32_t* bytes, int32_t* status
 // Retrieval
 //
 // Queries, record data, the dictionary, deletions and the counts of records all need a retrieval
-// session; without one they give kIxNotReadyForSearching.
+// session; without one they give kIxNotReadyForSearching. In a session on an index without
+// records, the counts and deletions work and the counts are 0; the other calls give it too.
 
 void ixStartRetrievalSession(IndexManagerT* manager, int32_t* status);
 void ixEndRetrievalSession(IndexManagerT* manager, int32_t* status);
@@ -388,10 +392,12 @@ QueryVectorBaseT* ixVectorNot(QueryVectorBaseT* a, QueryVectorBaseT* b, int32_t*
 
 // Deleted records
 
-// Answers for any number, with kIxOk: one that was never deleted, such as 0, is not deleted.
+// In a retrieval session it answers for any number, with kIxOk: one that was never deleted, such
+// as 0, is not deleted.
 BooleanT ixIsRecordDeleted(IndexManagerT* manager, uint32_t record, int32_t* status);
 // These give kIxReadOnly on an index opened read-only, and change nothing. Deleting record 0 gives
-// kIxBadParameter; a record past the last may be deleted.
+// kIxBadParameter. A record past the last may be deleted: a later indexing session adds it
+// deleted, and its words are found only once it is undeleted.
 void ixDeleteRecordNum(IndexManagerT* manager, uint32_t record, int32_t* status);
 void ixUnDeleteRecordNum(IndexManagerT* manager, uint32_t record, int32_t* status);
 void ixDeleteRecordNums(IndexManagerT* manager, const uint32_t* records, uint32_t count,
@@ -517,9 +523,9 @@ void ixGetMaximumWildcardTestLimit(uint32_t* limit);
 // Messages and build information
 
 // Returns the English message of a status code, which is never freed. It is also copied to
-// `buffer`, cut to fit, unless that is null. A code without a text of its own, such as 12345 or
-// kIxTermTooLong, gets "No Error.  Everything is working O.K. as far as is known.", so success is
-// told by the code and never by its message.
+// `buffer`, cut to fit, unless that is null. A code without a text of its own, such as 12345,
+// kIxTermTooLong, kIxEmptyRecord or kIxEmptyDictionary, gets "No Error.  Everything is working O.K.
+// as far as is known.", so success is told by the code and never by its message.
 const char* ixGetStatusMessage(const int32_t* code, char* buffer, uint32_t size);
 // Gives "Mmm dd yyyy" and "hh:mm:ss", in kIxDateBufferSize and kIxTimeBufferSize characters.
 void ixGetLibraryCompileDateAndTime(char* date, char* time);

@@ -16,9 +16,11 @@ static const char* const kSayings[] = {
 };
 enum { kSayingCount = sizeof kSayings / sizeof *kSayings };
 
+// Some codes have no text of their own and get the engine's default one, which speaks of no error:
+// the code tells.
 static void Check(int32_t status) {
   if (status >= 0) return;
-  fprintf(stderr, "%s\n", ixGetStatusMessage(&status, NULL, 0));
+  fprintf(stderr, "error %d: %s\n", status, ixGetStatusMessage(&status, NULL, 0));
   exit(EXIT_FAILURE);
 }
 

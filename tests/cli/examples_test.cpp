@@ -24,5 +24,13 @@ TEST_F(Examples, TheEngineWorksByItself) {
   EXPECT_EQ(outcome.status, 0);
 }
 
+// A term that is too long has no message of its own, and the default one says that all is well.
+TEST_F(Examples, TheEngineExampleNamesTheCodeOfAFailure) {
+  const Outcome outcome = RunProgram({plenavo::ApplicationFolder() / "bin" / "engine_example",
+                                      PathOf("sayings.idx"), std::string(300, 'a')});
+  EXPECT_THAT(outcome.err, testing::StartsWith("error -49: "));
+  EXPECT_EQ(outcome.status, 1);
+}
+
 }  // namespace
 }  // namespace harness
