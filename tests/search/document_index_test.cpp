@@ -327,12 +327,21 @@ TEST_F(DocumentIndexTest, ASpoiledCopyOfAnEmbeddedIndexIsCopiedAnewInTheSameSear
     fs::create_directory(item);
   };
   const auto unreadable = [](const fs::path& file) { fs::permissions(file, fs::perms::none); };
+  // As another embedding would have it, which differs in its dates alone.
+  const auto ofAnotherIndex = [](const fs::path& file) {
+    std::string definition = harness::ReadFile(file);
+    const size_t date = definition.find("/Created(D:");
+    ASSERT_NE(date, std::string::npos);
+    definition.replace(date + 11, 14, "20190912090000");
+    std::ofstream(file, std::ios::binary) << definition;
+  };
   const struct {
     const char* item;
     std::function<void(const fs::path&)> spoil;
     const char* removed;
     bool readableToTheSuperuser = false;
   } kCases[] = {
+      {"SearchEmbdIndex.pdx", ofAnotherIndex, "SearchEmbdIndex.pdx another document's"},
       {"SearchEmbdIndex.pdx", garbage, "SearchEmbdIndex.pdx damaged"},
       {"SearchEmbdIndex/index.idx", garbage, "SearchEmbdIndex damaged"},
       {"SearchEmbdIndex/index1.idx", garbage, "SearchEmbdIndex damaged"},
