@@ -69,9 +69,16 @@ void WriteLink(CRecordData& data, const _t_SearchAttachmentInfo* link, bool inCo
 
 // Reading.
 
+// A date as a record keeps it: in its room, up to a zero.
+std::string StoredDate(std::string date) {
+  date.resize(std::min<size_t>(date.size(), kDateBytes));
+  date.resize(std::min(date.size(), date.find('\0')));
+  return date;
+}
+
 bool ReadDate(CReadRecordData& data, std::string& date) {
   if (!data.ReadBuf(date, kDateBytes)) return false;
-  date.resize(std::min(date.size(), date.find('\0')));
+  date = StoredDate(std::move(date));
   return true;
 }
 
@@ -187,6 +194,13 @@ std::optional<CachedRecord> ReadCachedRecord(CReadRecordData& data) {
   // The hits can be reported without the texts.
   if (ReadDocInfo(data, record.summary.title)) ReadTextsAfterTitle(data, record.summary);
   return record;
+}
+
+bool IsRecordOf(const CachedRecord& record, PDDoc doc) {
+  const DocumentSummary summary = SummaryOf(doc);
+  return record.passEnds.size() == static_cast<size_t>(host::CountPages(doc)) + 1 &&
+         record.summary.creationDate == StoredDate(summary.creationDate) &&
+         record.summary.modificationDate == StoredDate(summary.modificationDate);
 }
 
 std::optional<uint16_t> IndexRecord::WordTableEntry(int32_t pass, int32_t offset) const {

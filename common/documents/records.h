@@ -43,6 +43,10 @@ struct CachedRecord {
 // Answers the engine's status.
 int32_t WriteCachedRecord(IndexerT* indexer, const CachedRecord& record);
 std::optional<CachedRecord> ReadCachedRecord(CReadRecordData& data);
+// Whether the record can be that of the document: it has a pass for the document and one for each
+// page, and the document's dates. The index of another document under its key would give that
+// one's hits.
+bool IsRecordOf(const CachedRecord& record, PDDoc doc);
 
 // A record of an embedded or a stand-alone index.
 struct IndexRecord {

@@ -143,6 +143,7 @@ enum CacheFileFault : int32_t {
   kCacheFileNotAFile = 2,  // A folder, a named pipe or a device.
   kCacheFileNotAFolder = 3,
   kCacheFileUnreadable = 4,
+  kCacheFileOfAnotherDocument = 5,  // Sound, but its record is not the document's.
 };
 
 // Without hits the document as a whole matched, unless `indexFailed` says that its index could not

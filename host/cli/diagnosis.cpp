@@ -79,6 +79,7 @@ std::string CacheFileFaultText(CacheFileFault fault) {
     case kCacheFileNotAFile: return "not a regular file";
     case kCacheFileNotAFolder: return "not a folder";
     case kCacheFileUnreadable: return "it cannot be read";
+    case kCacheFileOfAnotherDocument: return "the index of another document";
     default: return kIndexIsDamaged;
   }
 }

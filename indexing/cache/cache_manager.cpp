@@ -58,6 +58,17 @@ void RemoveItem(const MyCHXFolder& walk) {
   host::RemoveFile(fileSys, item);
 }
 
+// No index is built under a name that a folder has, so one there would keep its document out of the
+// cache for good. It goes as a left file does, with all that it holds.
+void RemoveUnfinishedFolder(const MyCHXFolder& walk) {
+  std::array<char, kMaxNameBytes> buffer;
+  const FileName name = NameOfItem(walk, buffer);
+  if (!name.Has(kUnfinishedExtension) && !IsTemporaryKey(name.base)) return;
+  HXFileSys fileSys = nullptr;
+  const HXPathName item = walk.GetItem(&fileSys);
+  CleanThisItem(CHXPathName(item, fileSys), false);
+}
+
 // Answers a finished cache file. Any other file is left alone, unless the scan has to delete it.
 std::optional<CBGCacheFileInfo> ExamineFile(const MyCHXFolder& walk, bool cleanUp) {
   std::array<char, kMaxNameBytes> buffer;
@@ -119,7 +130,10 @@ std::vector<CBGCacheFileInfo> CBGIndexCacheManager::PopulateUsageVector(bool cle
   usage_ = 0;
   MyCHXFolder walk;
   for (bool more = walk.First(gpCacheDir->fileSys(), gpCacheDir->get()); more; more = walk.Next()) {
-    if (!walk.IsFile()) continue;
+    if (!walk.IsFile()) {
+      if (cleanUp && walk.IsFolder()) RemoveUnfinishedFolder(walk);
+      continue;
+    }
     std::optional<CBGCacheFileInfo> file = ExamineFile(walk, cleanUp);
     if (!file) continue;
     file->locked = IsLocked(file->key);

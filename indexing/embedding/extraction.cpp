@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/documents/dictionaries.h"
 #include "common/documents/document_facts.h"
 #include "common/documents/folder_items.h"
 #include "common/plugin_state.h"
+#include "common/registry/index_kinds.h"
 #include "common/registry/index_paths.h"
 #include "engine/zephrel.h"
 #include "indexing/builder/index_folder.h"
@@ -65,10 +68,34 @@ bool IsLink(const CHXPathName& path) {
   return path.getProps(&properties) && properties.isLink;
 }
 
+// Whether a copy's definition may be the one that the document holds. The definition says when its
+// index was built, so a copy of another document's index under this one's name shows there. One
+// that cannot be read is left for the search to name, and so is a copy of a document whose own
+// definition does not decode, for the search to fail on.
+bool MayBeDefinitionOf(ZamObj entry, const CHXPathName& definition) {
+  return GuardedOr(true, [&] {
+    const std::optional<ZamObj> stream = Entry(entry, kDefinitionStream, kZamStream);
+    if (!stream) return true;
+    ScopedFile file(definition, kFileRead);
+    const OwnedStream source(host::OpenObjectStream(*stream, kZamStreamDecoded));
+    std::string copied;
+    size_t compared = 0;
+    const bool isSame = ReadEachPiece(source.get(), [&](std::string_view piece) {
+      copied.resize(piece.size());
+      compared += piece.size();
+      const auto count = static_cast<int32_t>(piece.size());
+      return file.read(copied.data(), count) == count && copied == piece;
+    });
+    char beyond = 0;
+    return compared == 0 || (isSame && file.read(&beyond, 1) <= 0);
+  });
+}
+
 // What keeps a copy that an earlier search left from being taken again: an item of the wrong kind,
-// or a link, through which any file could answer for the document. A killed search leaves a copy
-// without its definition, which is no fault, but no copy to take either.
-std::optional<SpoiledCacheFile> FaultOfLeftCopy(const CHXPathName& folder,
+// a link, through which any file could answer for the document, or the definition of another
+// index. A killed search leaves a copy without its definition, which is no fault, but no copy to
+// take either.
+std::optional<SpoiledCacheFile> FaultOfLeftCopy(ZamObj entry, const CHXPathName& folder,
                                                 const CHXPathName& definition) {
   HXFileSysItemProps properties = {.size = sizeof(properties)};
   if (!folder.getProps(&properties) || !properties.present) return std::nullopt;
@@ -82,6 +109,11 @@ std::optional<SpoiledCacheFile> FaultOfLeftCopy(const CHXPathName& folder,
   for (const _t_CHXFileItem& item :
        myEnumCacheFolder(folder, {.files = true, .subfolders = true})) {
     if (IsLink(item.path)) return SpoiledCacheFile{item.path, kCacheFileIsLink};
+  }
+  if (!MayBeDefinitionOf(entry, definition)) {
+    const bool isDefinition = IndexGetMajorAndMinorVersions(definition).has_value();
+    return SpoiledCacheFile{definition,
+                            isDefinition ? kCacheFileOfAnotherDocument : kCacheFileDamaged};
   }
   return std::nullopt;
 }
@@ -116,7 +148,7 @@ bool CEmbedIndex::ExtractEmbeddedIndex(PDDoc doc, CHXPathName& pdxPath, bool& ce
     folder = ExtractionFolderOf(document, *modId);
     pdxPath = folder;
     pdxPath.appendFile(kEmbeddedIndexName, kDefinitionExtension);
-    const std::optional<SpoiledCacheFile> fault = FaultOfLeftCopy(folder, pdxPath);
+    const std::optional<SpoiledCacheFile> fault = FaultOfLeftCopy(*entry, folder, pdxPath);
     if (!fault && pdxPath.isExistingFile()) return true;
     if (replaced) *replaced = fault;
     // What is there goes first, a link without what it leads to, for a copy would write through it.

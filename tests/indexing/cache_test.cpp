@@ -66,6 +66,8 @@ TEST_F(CacheTest, StartUpDeletesWhatIsUnfinishedAndCountsOnlyCacheFiles) {
   Add(FileOf('a'), 9000);
   Add(FileOf('b'), kEmptyIndexSize);
   Add(Key('b') + ".TMP", 9000);
+  // A folder in the place of an index being built would keep its document out for good.
+  Add(Key('c') + ".tmp/inside.idx", 9000);
   // What killed processes left of the indexes that queries build for themselves.
   Add(NewTemporaryIndex().key + ".idx", 9000);
   Add(std::string(kTemporaryKeyPrefix) + "SearchIndex.idx", 9000);

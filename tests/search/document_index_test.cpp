@@ -130,11 +130,27 @@ TEST_F(DocumentIndexTest, AQueryErrorEndsTheQueryAndSparesTheIndex) {
 
 TEST_F(DocumentIndexTest, ADamagedCacheFileGoesAndTheDocumentIsSearchedWithoutIt) {
   namespace fs = std::filesystem;
+  // Sound indexes of documents that differ from a.pdf in their pages, and only in their dates.
+  const auto indexOf = [&](const TestPdf& pdf, const char* name) {
+    pdf.Write(PathOf(std::string("other/") + name + ".pdf"));
+    Take(Road::kCache, std::string("other/") + name + ".pdf");
+    const fs::path saved = PathOf(std::string(name) + ".idx");
+    fs::rename(miHXPNGetIndexPath(HostPath(std::string("other/") + name + ".pdf")).path, saved);
+    fs::remove(PathOf(std::string("other/") + name + ".pdf"));
+    return [saved](const fs::path& index) {
+      fs::copy_file(saved, index, fs::copy_options::overwrite_existing);
+    };
+  };
+  const auto ofOtherPages = indexOf(TestPdf({"lime", "kiwi"}), "pages");
+  const auto ofOtherDates =
+      indexOf(TestPdf({"lime", "lime", "kiwi"}).Info("CreationDate", "D:20190912090000Z"), "dates");
   const struct {
     const char* name;
-    void (*spoil)(const fs::path& index);
+    std::function<void(const fs::path& index)> spoil;
     const char* fault;
   } kSpoilers[] = {
+      {"of other pages", ofOtherPages, "another document's"},
+      {"of other dates", ofOtherDates, "another document's"},
       {"truncated", [](const fs::path& index) { fs::resize_file(index, kEmptyIndexSize + 1); },
        "damaged"},
       {"garbage", [](const fs::path& index) { std::ofstream(index) << "garbage"; }, "damaged"},
@@ -311,12 +327,21 @@ TEST_F(DocumentIndexTest, ASpoiledCopyOfAnEmbeddedIndexIsCopiedAnewInTheSameSear
     fs::create_directory(item);
   };
   const auto unreadable = [](const fs::path& file) { fs::permissions(file, fs::perms::none); };
+  // As another embedding would have it, which differs in its dates alone.
+  const auto ofAnotherIndex = [](const fs::path& file) {
+    std::string definition = harness::ReadFile(file);
+    const size_t date = definition.find("/Created(D:");
+    ASSERT_NE(date, std::string::npos);
+    definition.replace(date + 11, 14, "20190912090000");
+    std::ofstream(file, std::ios::binary) << definition;
+  };
   const struct {
     const char* item;
     std::function<void(const fs::path&)> spoil;
     const char* removed;
     bool readableToTheSuperuser = false;
   } kCases[] = {
+      {"SearchEmbdIndex.pdx", ofAnotherIndex, "SearchEmbdIndex.pdx another document's"},
       {"SearchEmbdIndex.pdx", garbage, "SearchEmbdIndex.pdx damaged"},
       {"SearchEmbdIndex/index.idx", garbage, "SearchEmbdIndex damaged"},
       {"SearchEmbdIndex/index1.idx", garbage, "SearchEmbdIndex damaged"},

@@ -40,6 +40,7 @@ std::string NameOf(CacheFileFault fault) {
     case kCacheFileNotAFile: return "not a file";
     case kCacheFileNotAFolder: return "not a folder";
     case kCacheFileUnreadable: return "unreadable";
+    case kCacheFileOfAnotherDocument: return "another document's";
     default: return "damaged";
   }
 }

@@ -97,6 +97,15 @@ CIndexedFind::Outcome CIndexedFind::PopulateAllHits(const std::string& indexPath
     fault_ = FaultOfCacheFile(file, kItemFile, opening);
     return Outcome::kUnusable;
   }
+  // The index of another document under this one's key would answer for it.
+  constexpr uint32_t kOnlyRecord = 1;
+  CReadRecordData data = engine.RecordData(kOnlyRecord);
+  const std::optional<CachedRecord> record = ReadCachedRecord(data);
+  if (!record) return Outcome::kUnusable;
+  if (!IsRecordOf(*record, Document())) {
+    fault_ = kCacheFileOfAnotherDocument;
+    return Outcome::kUnusable;
+  }
   if (RefusesCriteriaBeyondIndexes()) return Outcome::kBadQuery;
 
   std::vector<RecordHits> found;
@@ -111,10 +120,6 @@ CIndexedFind::Outcome CIndexedFind::PopulateAllHits(const std::string& indexPath
   if (status < 0) return Outcome::kUnusable;
 
   if (!found.empty()) {
-    constexpr uint32_t kOnlyRecord = 1;
-    CReadRecordData data = engine.RecordData(kOnlyRecord);
-    const std::optional<CachedRecord> record = ReadCachedRecord(data);
-    if (!record) return Outcome::kUnusable;
     hits_ = MapHits(*record, found.front().positions);
     info_.emplace(record->summary);
   }
