@@ -179,9 +179,11 @@ bool KeysHoldTypedMarks(HXText words, uint32_t options, SearchMatchType matchTyp
   // Whole words and stems are looked for without their marks, and a boolean query only in an index.
   if (options & (kOptionWholeWords | kOptionStemming) || matchType == kMatchBoolean) return true;
   const auto keysHold = [](const _t_QueryTerm& term) {
+    // Page by page the parts of a typed word may stand apart, so that each may be followed by a
+    // blank, before which keys lose a comma: "で、p" finds "で、 pLATEX".
     const std::vector<Word> subWords = SplitWordWithWordFinder(term.text, kNewestWordFinderVersion);
-    return std::ranges::none_of(subWords, [&](const Word& subWord) {
-      return KeysMayLeaveOutMarks(Decomposed(subWord, {}), &subWord == &subWords.back());
+    return std::ranges::none_of(subWords, [](const Word& subWord) {
+      return KeysMayLeaveOutMarks(Decomposed(subWord, {}), true);
     });
   };
   return std::ranges::all_of(CutIntoTerms(words, options, matchType), keysHold);
