@@ -14,15 +14,26 @@ constexpr size_t kEscapeDigits = 4;
 // The most units that one typed character may become.
 constexpr size_t kMaxUnitsPerCharacter = 254;
 
-bool BeginsEscape(WordView text) {
-  return text.size() >= kEscapeIntroUnits && text[1] == Flipped(u'u') &&
-         (text[0] == Flipped(u'\\') || text[0] == Flipped(u'\u00A5'));
+bool IsHexDigit(char16_t unit) { return HexDigitValue(Flipped(unit)).has_value(); }
+
+// The digits of an escape that begins the text: four, or fewer that end it. Without them the text
+// is what it seems, such as "\\usepackage" or "\\url".
+std::optional<WordView> EscapeDigits(WordView text) {
+  if (text.size() <= kEscapeIntroUnits || text[1] != Flipped(u'u') ||
+      (text[0] != Flipped(u'\\') && text[0] != Flipped(u'\u00A5'))) {
+    return std::nullopt;
+  }
+  const WordView digits = text.substr(kEscapeIntroUnits, kEscapeDigits);
+  const bool endsText = kEscapeIntroUnits + digits.size() == text.size();
+  if (!std::ranges::all_of(digits, IsHexDigit) || (digits.size() < kEscapeDigits && !endsText)) {
+    return std::nullopt;
+  }
+  return digits;
 }
 
-// Whatever is no digit counts as 0.
 char16_t UnitNamedBy(WordView digits) {
   int code = 0;
-  for (const char16_t digit : digits) code = code * 16 + HexDigitValue(Flipped(digit)).value_or(0);
+  for (const char16_t digit : digits) code = code * 16 + *HexDigitValue(Flipped(digit));
   return Flipped(static_cast<char16_t>(code));
 }
 
@@ -83,10 +94,9 @@ Word UnescapedKeepingNul(WordView text) {
   if (text.size() < kEscapeIntroUnits + kEscapeDigits) return Word(text);
   Word plain;
   for (WordView rest = text; !rest.empty();) {
-    if (BeginsEscape(rest)) {
-      const WordView digits = rest.substr(kEscapeIntroUnits, kEscapeDigits);
-      plain += UnitNamedBy(digits);
-      rest.remove_prefix(kEscapeIntroUnits + digits.size());
+    if (const std::optional<WordView> digits = EscapeDigits(rest)) {
+      plain += UnitNamedBy(*digits);
+      rest.remove_prefix(kEscapeIntroUnits + digits->size());
     } else {
       plain += rest.front();
       rest.remove_prefix(1);

@@ -13,8 +13,9 @@
 
 namespace quelvix {
 
-// Replaces a backslash or a yen sign, a 'u' and four hexadecimal digits by the unit they name.
-// Words end at a unit 0, so the text is cut there.
+// Replaces a backslash or a yen sign, a 'u' and four hexadecimal digits, or fewer that end the
+// text, by the unit they name; other backslashes stay. Words end at a unit 0, so the text is cut
+// there.
 void UnescapeUnicodeSequences(Word& text);
 // The same, but whole: it shows whether the user named a unit 0.
 Word UnescapedKeepingNul(WordView text);

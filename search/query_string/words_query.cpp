@@ -178,10 +178,16 @@ class WordsQuery {
 bool KeysHoldTypedMarks(HXText words, uint32_t options, SearchMatchType matchType) {
   // Whole words and stems are looked for without their marks, and a boolean query only in an index.
   if (options & (kOptionWholeWords | kOptionStemming) || matchType == kMatchBoolean) return true;
-  const auto keysHold = [](const _t_QueryTerm& term) {
+  const bool ignoresWidth = options & kOptionIgnoreWidth;
+  const auto keysHold = [ignoresWidth](const _t_QueryTerm& term) {
+    // The keys of the marks that end a page's word before the next hold them as wide as the page
+    // has them, so that only page by page ".asy" finds "annotation．asy" too.
+    if (ignoresWidth && !LeadingMarks(term.text).empty()) return false;
+    // Page by page the parts of a typed word may stand apart, so that each may be followed by a
+    // blank, before which keys lose a comma: "で、p" finds "で、 pLATEX".
     const std::vector<Word> subWords = SplitWordWithWordFinder(term.text, kNewestWordFinderVersion);
-    return std::ranges::none_of(subWords, [&](const Word& subWord) {
-      return KeysMayLeaveOutMarks(Decomposed(subWord, {}), &subWord == &subWords.back());
+    return std::ranges::none_of(subWords, [](const Word& subWord) {
+      return KeysMayLeaveOutMarks(Decomposed(subWord, {}), true);
     });
   };
   return std::ranges::all_of(CutIntoTerms(words, options, matchType), keysHold);

@@ -22,7 +22,8 @@ std::string CreateWordsQueryString(const _t_SrchQueryDataPriv& query, HXText wor
                                    SearchMatchType matchType, const IndexDialect& dialect);
 
 // Whether an index's keys hold every mark with which a search page by page looks for the words.
-// Keys leave out those around a word, such as its brackets, which a word may be typed with.
+// Keys leave out those around a word, such as its brackets, which a word may be typed with, and
+// hold those that end a word before the next in one width only.
 bool KeysHoldTypedMarks(HXText words, uint32_t options, SearchMatchType matchType);
 
 }  // namespace quelvix

@@ -60,9 +60,15 @@ TEST_F(NormalizationTest, FilteringLeavesOneBlankForEachInnerRun) {
 
 TEST_F(NormalizationTest, UndoesEscapes) {
   const std::pair<const char*, const char*> cases[] = {
-      {"\\u0041b", "Ab"},     {"\u00A5u00e9", "\u00E9"}, {"abc\\u41", "abcA"},
-      {"\\U0041", "\\U0041"}, {"\\u041", "\\u041"},      {"\\u0z41", "A"},
+      {"\\u0041b", "Ab"},
+      {"\u00A5u00e9", "\u00E9"},
+      {"abc\\u41", "abcA"},
+      {"\\U0041", "\\U0041"},
+      {"\\u041", "\\u041"},
+      {"\\u0z41", "\\u0z41"},
       {"ab\\u0000cd", "ab"},
+      {"\\usepackage", "\\usepackage"},
+      {"{A}\\unhbox0", "{A}\\unhbox0"},
   };
   for (const auto& [typed, expected] : cases) {
     Word text = W(typed);

@@ -162,7 +162,8 @@ TEST_F(ThreeRoadsTest, TypedMarksInsideLongerWords) {
                      "a sum f(x) of (x) terms", "every x alone", "run saxon-xsl or --xsl=y",
                      "annotation asy", "the word (example) and example",
                      "a sentence ends here. Asy begins", "see /lib64/libc.so.6", "the end... of it",
-                     "\u306F\u3001\u201D~/\u201D \u3092", "eval label(2., 1., z)"});
+                     "\u306F\u3001\u201D~/\u201D \u3092", "eval label(2., 1., z)",
+                     "\u305D\u3053\u3067\u3001 pLaTeX", "the file annotation\uFF0Easy"});
   ExpectOneAnswer(pdf, {
                            {"a full stop before letters", {".asy"}, {":0"}},
                            {"a slash before letters", {"/share"}, {":1"}},
@@ -177,6 +178,15 @@ TEST_F(ThreeRoadsTest, TypedMarksInsideLongerWords) {
                            {"nothing but marks", {"..."}, {":9"}, true},
                            {"nothing but marks after a comma", {"~/"}, {":10"}, true},
                            {"its parts apart, a comma between", {"2.1"}, {":11"}},
+                           {"its parts apart after a comma", {"\u3067\u3001p"}, {":12"}, true},
+                           {"a mark of either width",
+                            {".asy", kMatchPhrase, kOptionIgnoreWidth},
+                            {":0", ":13"},
+                            true},
+                           {"a wide mark of either width",
+                            {"\uFF0Easy", kMatchPhrase, kOptionIgnoreWidth},
+                            {":0", ":13"},
+                            true},
                        });
 }
 
