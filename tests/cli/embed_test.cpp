@@ -20,6 +20,7 @@ TEST_F(EmbedCommand, RefusesWithAReasonLeavesTheFileAloneAndGoesOn) {
   const std::string plain = TestPdf({"late word"}).Bytes();
   WriteFile("late.pdf", WithALateEntry(plain, "late word"));
   WriteFile("revised-late.pdf", WithALateEntry(UpdatedElsewhere(plain), "late word"));
+  WriteFile("misnumbered.pdf", WithAnEntryOfAnotherGeneration(plain, "/Catalog"));
   std::filesystem::permissions(TestPdf({"word"}).Write("fixed.pdf"),
                                std::filesystem::perms::owner_read);
   WriteFile("text.pdf", "hello");
@@ -31,6 +32,7 @@ TEST_F(EmbedCommand, RefusesWithAReasonLeavesTheFileAloneAndGoesOn) {
       {"certified-and-encrypted.pdf", "is certified"},
       {"late.pdf", "the file is damaged"},
       {"revised-late.pdf", "the file is damaged"},
+      {"misnumbered.pdf", "the file is damaged"},
       {"fixed.pdf", "read-only"},
       {"text.pdf", "not a PDF"},
       {"gone.pdf", "No such file"}};

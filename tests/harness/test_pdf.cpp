@@ -174,15 +174,29 @@ std::string UpdatedElsewhere(std::string file, const std::string& entries) {
   return file + EndOfFile(table);
 }
 
-std::string WithALateEntry(std::string pdf, const std::string& text) {
+namespace {
+
+// Gives the first table's entry for the object that holds `text` another offset or generation.
+std::string WithAnEntryOf(std::string pdf, const std::string& text, int lateBy, int generation) {
   const size_t object = pdf.rfind(" 0 obj", pdf.find(text));
   const size_t start = pdf.rfind('\n', object) + 1;
-  const auto entry = [](size_t offset) {
-    char digits[11];
-    std::snprintf(digits, sizeof digits, "%010zu", offset);
-    return std::string(digits) + " 00000 n";
+  const auto entry = [](size_t offset, int its) {
+    char digits[20];
+    std::snprintf(digits, sizeof digits, "%010zu %05d n", offset, its);
+    return std::string(digits);
   };
-  return pdf.replace(pdf.find(entry(start)), entry(start).size(), entry(start + 1));
+  return pdf.replace(pdf.find(entry(start, 0)), entry(start, 0).size(),
+                     entry(start + lateBy, generation));
+}
+
+}  // namespace
+
+std::string WithALateEntry(std::string pdf, const std::string& text) {
+  return WithAnEntryOf(std::move(pdf), text, 1, 0);
+}
+
+std::string WithAnEntryOfAnotherGeneration(std::string pdf, const std::string& text) {
+  return WithAnEntryOf(std::move(pdf), text, 0, 1);
 }
 
 TestPdf::TestPdf(const std::vector<std::string>& pages) {

@@ -122,6 +122,9 @@ std::string UpdatedElsewhere(std::string pdf, const std::string& entries = "");
 // Makes the first table's entry for the object that holds `text` one byte late. The file opens, and
 // shows its damage only once that object is read.
 std::string WithALateEntry(std::string pdf, const std::string& text);
+// Makes the first table's entry for the object that holds `text` give generation 1, while the
+// object itself and what refers to it give 0. MuPDF reads the file without a word.
+std::string WithAnEntryOfAnotherGeneration(std::string pdf, const std::string& text);
 
 // Whether the newest section of a PDF's cross-reference is a table, not a stream.
 bool EndsInTable(const std::string& pdf);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <optional>
 #include <vector>
 
 #include "host/core/errors.h"
@@ -183,6 +185,27 @@ void RestoreFreed(pdf_document* document, const std::vector<int>& freed) {
   for (const int number : freed) *Mu(pdf_get_incremental_xref_entry, document, number) = {};
 }
 
+// The generation that the first line of object `number` gives at `offset`, if one begins there.
+std::optional<int> GenerationAt(HXFileRec& source, int64_t offset, int number) {
+  std::array<char, 48> start;
+  const std::string_view bytes(start.data(), source.ReadAt(offset, start));
+  const char* const end = bytes.data() + bytes.size();
+  const auto skipSpace = [end](const char* at) {
+    while (at != end && std::string_view(" \t\r\n\f").find(*at) != std::string_view::npos) ++at;
+    return at;
+  };
+  int read = 0;
+  int generation = 0;
+  const std::from_chars_result first = std::from_chars(skipSpace(bytes.data()), end, read);
+  if (first.ec != std::errc() || read != number) return std::nullopt;
+  const std::from_chars_result second = std::from_chars(skipSpace(first.ptr), end, generation);
+  if (second.ec != std::errc() ||
+      !std::string_view(skipSpace(second.ptr), end).starts_with("obj")) {
+    return std::nullopt;
+  }
+  return generation;
+}
+
 }  // namespace
 
 PdfFile::PdfFile() : document_(Mu(pdf_create_document)) {}
@@ -201,7 +224,24 @@ void PdfFile::ReplaceStream(const PdfObject& stream, std::string_view data) cons
   Mu(pdf_update_stream, get(), stream.get(), NewBuffer(data).get(), false);
 }
 
+// MuPDF writes an object again with the generation that its entry gives, and what refers to it
+// keeps the one that the object itself gives; where the two differ, readers that match them would
+// no longer find the object in the update. The entry is damaged, though MuPDF never says so.
+void PdfFile::CheckRewrittenObjects() const {
+  if (!source_ || get()->num_incremental_sections == 0) return;
+  for (const pdf_xref_subsec* part = get()->xref_sections[0].subsec; part; part = part->next) {
+    for (int i = 0; i < part->len; ++i) {
+      const pdf_xref_entry& entry = part->table[i];
+      if (entry.type != 'n' || entry.ofs <= 0) continue;
+      const std::optional<int> generation = GenerationAt(*source_, entry.ofs, part->start + i);
+      if (generation && *generation != entry.gen) misnumbered_ = true;
+    }
+  }
+  if (misnumbered_) Raise(kErrorBadDocument, kDamagedPdf);
+}
+
 void PdfFile::WriteUpdated(const Sink& sink) const {
+  CheckRewrittenObjects();
   Write(get(), {.do_incremental = 1}, {sink, 0}, WholeSource(get(), source_.get()));
 }
 
@@ -211,6 +251,7 @@ bool PdfFile::WriteInPlaceOfOwnUpdate(const Sink& sink) const {
   if (!kept) return false;
   const std::vector<bool> used = ObjectsInUse(get(), Trailer());
   MoveIntoUpdate(get(), used, *kept);
+  CheckRewrittenObjects();
   std::vector<int> freed;
   const auto error = Try([&] {
     FreeWhileWriting(get(), used, *kept, freed);

@@ -26,8 +26,9 @@ class PdfFile {
   HXFileRec* Source() const { return source_.get(); }
   PdfObject Trailer() const { return PdfObject::Share(Mu(pdf_trailer, get())); }
   PdfObject Root() const { return Trailer()["Root"]; }
-  // Damage may come to light only when an object is read, so this can turn true at any time.
-  bool WasRepaired() const { return pdf_was_repaired(MuContext(), get()); }
+  // Damage may come to light only when an object is read, or rewritten, so this can turn true at
+  // any time.
+  bool WasRepaired() const { return misnumbered_ || pdf_was_repaired(MuContext(), get()); }
 
   // Makes a stream, whose data is encoded already as `dict` says.
   PdfObject AddStream(std::string_view data, const PdfObject& dict) const;
@@ -47,9 +48,12 @@ class PdfFile {
   void WriteWhole(const Sink& sink, std::string_view header = {}) const;
 
  private:
+  void CheckRewrittenObjects() const;
+
   std::unique_ptr<HXFileRec> source_;
   MuOwned<pdf_document, pdf_drop_document> document_;
   PackedObjects packedObjects_{get()};
+  mutable bool misnumbered_ = false;
 };
 
 }  // namespace plenavo
