@@ -207,6 +207,9 @@ TEST_F(ThreeRoadsTest, MarksWithDiacriticsAndStops) {
                       {"and not left out", kept("pre-", kOptionWholeWords), {":1"}},
                       {"ignored", kept("pre-remplies", kOptionIgnoreDiacritics), {":0", ":1"}},
                       {"kept in a phrase", kept("copies pre-remplies"), {":1"}},
+                      {"a plain end is not an accented one", kept("est-a"), {}, true},
+                      {"nor a phrase's", kept("copies pre"), {":1"}, true},
+                      {"an accented end", kept("copies pré"), {":0"}},
                       {"a stop before a bracket", kept("\u3059\u3002"), {":2", ":3"}},
                       {"a word ending in a stop", kept("\u660E\u66F8\u3067\u3059\u3002"), {":2"}},
                   });
