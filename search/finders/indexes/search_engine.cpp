@@ -32,6 +32,7 @@ int32_t ReadHits(QueryVectorBaseT* vector, std::vector<RecordHits>& hits) {
 
 bool IsMarkAt(std::string_view word, size_t at) {
   char16_t unit = 0;
+  if (at + sizeof unit > word.size()) return false;
   std::memcpy(&unit, word.data() + at, sizeof unit);
   return IsDiacritic(unit);
 }
