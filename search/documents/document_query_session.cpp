@@ -7,11 +7,14 @@
 #include "common/documents/file_names.h"
 #include "common/plugin_state.h"
 #include "common/registry/cab_calls.h"
+#include "common/registry/index_paths.h"
 #include "common/registry/index_properties.h"
 #include "common/words/stemmer.h"
 #include "indexing/background/background_indexer.h"
+#include "indexing/cache/file_fault.h"
 #include "indexing/embedding/embed_index.h"
 #include "search/finders/indexes/cached_find.h"
+#include "search/finders/indexes/search_engine.h"
 #include "search/finders/pages/unindexed_find.h"
 #include "search/query_string/criteria_terms.h"
 #include "search/query_string/hex_terms.h"
@@ -120,7 +123,7 @@ bool CDocumentQuerySession::ProcessJob() {
   if (hasEmbeddedIndex_ && MayUseIndexes() && !IsModified() &&
       CCabCalls::GetSearchingEmbeddedIndexEnabled() && FitsIndex(kEmbeddedIndexHasFileNames)) {
     if (const std::optional<EmbeddedIndexFiles> files = GetEmbeddedIndexFiles()) {
-      if (HasStemsOfQuery(files->definition)) {
+      if (HasStemsOfQuery(files->definition) && !EmbeddedIndexPartsLetters(files->definition)) {
         ProcessJobEmbeddedIndex(*files);
         return true;
       }
@@ -171,6 +174,10 @@ bool CDocumentQuerySession::IsModified() const {
 }
 
 bool CDocumentQuerySession::PrefersCachedIndex() const {
+  return MayUseCachedIndex() && !CachedIndexPartsLetters();
+}
+
+bool CDocumentQuerySession::MayUseCachedIndex() const {
   const bool isBoolean = query_->record.matchType == kMatchBoolean;
   if (!MayUseIndexes() || !(IsIndexedSearchPossible() || isBoolean) ||
       !FitsIndex(kCachedIndexHasFileNames)) {
@@ -180,6 +187,42 @@ bool CDocumentQuerySession::PrefersCachedIndex() const {
   if (!doc_) return false;
   if (source_.viewerDoc) return !IsModified() && !IsReflowed(source_.viewerDoc);
   return isBoolean || (!IsModified() && !IsReflowed(doc_));
+}
+
+// Where diacritics are kept, a match never parts a letter from the marks after it, which the
+// wildcards of an index cannot say. A document whose index holds a word that they would part so
+// is searched page by page. Whole words and stems have no wildcards, and a boolean query has no
+// other road.
+bool CDocumentQuerySession::MayPartLettersFromMarks() const {
+  const QueryRecord& record = query_->record;
+  return !record.Has(kOptionIgnoreDiacritics | kOptionWholeWords | kOptionStemming) &&
+         record.matchType != kMatchBoolean;
+}
+
+bool CDocumentQuerySession::EmbeddedIndexPartsLetters(const CHXPathName& definition) const {
+  if (!MayPartLettersFromMarks()) return false;
+  IndexSearchSettings settings;
+  if (Guarded([&] { settings = CIndexProperties::GetSearchSettings(definition); })) return false;
+  const std::optional<std::string> path = GetFullPath(GetZephrelIndexPath(definition));
+  const std::optional<std::string> dataFolder = GetMDFolderPath(GetIndexFolderPath(definition));
+  // An index that cannot be opened is the finder's to report.
+  SearchEngine engine;
+  if (!path || !dataFolder || !engine.InitSearchEngine(*path, *dataFolder)) return false;
+  const char* locale = settings.stemmingLocale ? settings.stemmingLocale->c_str() : nullptr;
+  return engine.PartsLettersFromMarks(gpQueryDataManager->GetHexQuery(
+      query_.Key(), settings.wordFinderVersion, locale, kEmbeddedIndexHasFileNames));
+}
+
+bool CDocumentQuerySession::CachedIndexPartsLetters() const {
+  if (!MayPartLettersFromMarks()) return false;
+  // A pipe or a device could be read without end.
+  SearchEngine engine;
+  if (!IsOfKind(CHXPathName(cached_.path.c_str(), false), kItemFile) ||
+      engine.InitCachedSearchEngine(cached_.path) < 0) {
+    return false;
+  }
+  return engine.PartsLettersFromMarks(gpQueryDataManager->GetHexQuery(
+      query_.Key(), kNewestWordFinderVersion, HostLanguage().c_str(), kCachedIndexHasFileNames));
 }
 
 std::optional<EmbeddedIndexFiles> CDocumentQuerySession::GetEmbeddedIndexFiles() const {

@@ -36,6 +36,10 @@ class CDocumentQuerySession {
   bool HasStemsOfQuery(const CHXPathName& definition) const;
   bool IsModified() const;
   bool PrefersCachedIndex() const;
+  bool MayUseCachedIndex() const;
+  bool MayPartLettersFromMarks() const;
+  bool EmbeddedIndexPartsLetters(const CHXPathName& definition) const;
+  bool CachedIndexPartsLetters() const;
   std::optional<EmbeddedIndexFiles> GetEmbeddedIndexFiles() const;
 
   void ProcessJobEmbeddedIndex(const EmbeddedIndexFiles& files) const;

@@ -1,8 +1,11 @@
 #include "search/query_string/hex_terms.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <optional>
 
+#include "common/words/word_keys.h"
 #include "engine/zephrel.h"
 
 namespace quelvix {
@@ -11,6 +14,7 @@ namespace {
 constexpr std::string_view kTermStart = "0x";
 constexpr std::string_view kTextTermStart = "0x54";
 constexpr std::string_view kTermCharacters = "0123456789ABCDEFabcdefx*";
+constexpr std::string_view kPatternCharacters = "0123456789ABCDEFabcdefx*?";
 constexpr size_t kMaxTermLength = 200;
 
 void AppendByte(std::string& text, uint8_t byte) {
@@ -19,6 +23,19 @@ void AppendByte(std::string& text, uint8_t byte) {
 }
 
 bool IsWildcardCode(char16_t code) { return code == u'*' || code == u'?'; }
+
+// The bytes of hexadecimal digits; none for an odd count, or for anything else.
+std::optional<std::string> BytesOf(std::string_view digits) {
+  if (digits.size() % 2 != 0) return std::nullopt;
+  std::string bytes;
+  for (size_t i = 0; i < digits.size(); i += 2) {
+    uint8_t byte = 0;
+    const auto [end, error] = std::from_chars(&digits[i], &digits[i] + 2, byte, 16);
+    if (error != std::errc() || end != &digits[i] + 2) return std::nullopt;
+    bytes += static_cast<char>(byte);
+  }
+  return bytes;
+}
 
 }  // namespace
 
@@ -60,6 +77,38 @@ std::string Replace0x54WithOtherObject(std::string_view terms, std::string_view 
     terms.remove_prefix(at + kTextTermStart.size());
   }
   return replaced.append(terms);
+}
+
+std::vector<WildcardTerm> WildcardTermsOf(std::string_view query) {
+  std::vector<WildcardTerm> terms;
+  for (size_t at = 0; (at = query.find(kTermStart, at)) != std::string_view::npos;) {
+    const size_t begin = at + kTermStart.size();
+    at = std::min(query.find_first_not_of(kPatternCharacters, begin), query.size());
+    std::string_view digits = query.substr(begin, at - begin);
+    const bool trailing = digits.ends_with(kWildcard);
+    if (trailing) digits.remove_suffix(1);
+    const size_t star = digits.find(kWildcard);
+    if (star == std::string_view::npos && !trailing) continue;
+    const std::string_view headDigits = digits.substr(0, star);
+    const std::string_view textDigits =
+        star == std::string_view::npos ? std::string_view() : digits.substr(star + 1);
+    std::optional<std::string> head = BytesOf(headDigits);
+    std::optional<std::string> text = BytesOf(textDigits);
+    if (!head || !text) continue;
+    if (star == std::string_view::npos) {
+      // Without a wildcard before it, the text follows the head's separator.
+      const size_t separator = head->find(kKeySeparator);
+      if (separator == std::string::npos) continue;
+      *text = head->substr(separator + 1);
+      head->resize(separator + 1);
+    }
+    if (head->empty() || text->empty()) continue;
+    terms.push_back({.head = std::move(*head),
+                     .text = std::move(*text),
+                     .leading = star != std::string_view::npos,
+                     .trailing = trailing});
+  }
+  return terms;
 }
 
 bool HasTermTooLongForEngine(std::string_view query) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/words/word.h"
 
@@ -37,6 +38,18 @@ std::string DigitsOf(WordView word);
 
 // Makes the terms for page text in `terms` name another prefix, given as a term.
 std::string Replace0x54WithOtherObject(std::string_view terms, std::string_view prefix);
+
+// A term of a query that has a wildcard before or after its text, in bytes. The head is what a key
+// begins with, up to its separator: "TO:" of "0x544F3A*0065*".
+struct WildcardTerm {
+  std::string head;
+  std::string text;
+  bool leading = false;
+  bool trailing = false;
+};
+
+// The query's terms of page text and the like whose text stands next to a wildcard.
+std::vector<WildcardTerm> WildcardTermsOf(std::string_view query);
 
 // Whether the engine would refuse the query for a term that is too long. Such a term is left whole:
 // cut short, it would also stand for every word that shares its beginning.

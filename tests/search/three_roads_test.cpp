@@ -193,9 +193,10 @@ TEST_F(ThreeRoadsTest, TypedMarksInsideLongerWords) {
 // Kept diacritics are kept in words with marks too, and a stop before a bracket is found inside
 // the word that the two make.
 TEST_F(ThreeRoadsTest, MarksWithDiacriticsAndStops) {
-  const TestPdf pdf({"Copies pré-remplies, c'est-à-dire", "copies pre-remplies",
-                     "\u8AAC\u660E\u66F8\u3067\u3059\u3002\uFF08\u7248\uFF09",
-                     "\u3067\u3059\u3002\u6B21"});
+  TestPdf pdf({"Copies pré-remplies, c'est-à-dire", "copies pre-remplies",
+               "\u8AAC\u660E\u66F8\u3067\u3059\u3002\uFF08\u7248\uFF09",
+               "\u3067\u3059\u3002\u6B21"});
+  pdf.Info("Title", "Gravité");
   const auto kept = [](const char* words, uint32_t options = 0) {
     return Query{words, kMatchPhrase, options};
   };
@@ -207,6 +208,16 @@ TEST_F(ThreeRoadsTest, MarksWithDiacriticsAndStops) {
                       {"and not left out", kept("pre-", kOptionWholeWords), {":1"}},
                       {"ignored", kept("pre-remplies", kOptionIgnoreDiacritics), {":0", ":1"}},
                       {"kept in a phrase", kept("copies pre-remplies"), {":1"}},
+                      {"a plain end is not an accented one", kept("est-a"), {}, true},
+                      {"nor a phrase's", kept("copies pre"), {":1"}, true},
+                      {"an accented end", kept("copies pré"), {":0"}},
+                      {"nor a title's",
+                       {.words = "copies", .criteria = {{kCriterionTitle, "gravite"}}},
+                       {},
+                       true},
+                      {"a title's accent",
+                       {.words = "remplies", .criteria = {{kCriterionTitle, "gravité"}}},
+                       {":-1", ":0", ":1"}},
                       {"a stop before a bracket", kept("\u3059\u3002"), {":2", ":3"}},
                       {"a word ending in a stop", kept("\u660E\u66F8\u3067\u3059\u3002"), {":2"}},
                   });

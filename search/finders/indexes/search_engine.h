@@ -30,6 +30,11 @@ class SearchEngine {
   int32_t ProcessQuery(const char* query, std::vector<RecordHits>& hits) const;
   CReadRecordData RecordData(uint32_t record) const { return {session_->Manager(), record}; }
 
+  // Whether a wildcard of the query would find a word of the index only by parting a letter from
+  // the combining marks after it, as "*gravite*" does in "gravité". A search page by page never
+  // does, and no pattern can say "not followed by a mark". A null query parts none.
+  bool PartsLettersFromMarks(const char* query) const;
+
  private:
   std::optional<RetrievalSession> session_;
 };

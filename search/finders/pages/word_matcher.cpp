@@ -2,16 +2,29 @@
 
 #include <algorithm>
 
+#include "common/words/characters.h"
 #include "support/strings/utf16.h"
 
 namespace quelvix {
 namespace {
 
+// Words keep their diacritics, where they are kept, as combining marks after their letters. A match
+// never parts a letter from its marks: "gravite" is not found in "gravité".
+bool IsLetterBoundary(WordView word, size_t at) {
+  return at == 0 || at == word.size() || !IsDiacritic(word[at]);
+}
+
 bool MatchWordInner(WordView word, WordView wanted, CUIFWordLocation location) {
   switch (location) {
-    case CUIFWordLocation::kAnywhere: return word.find(wanted) != WordView::npos;
-    case CUIFWordLocation::kAtEnd: return word.ends_with(wanted);
-    case CUIFWordLocation::kAtStart: return word.starts_with(wanted);
+    case CUIFWordLocation::kAnywhere:
+      for (size_t at = word.find(wanted); at != WordView::npos; at = word.find(wanted, at + 1)) {
+        if (IsLetterBoundary(word, at) && IsLetterBoundary(word, at + wanted.size())) return true;
+      }
+      return false;
+    case CUIFWordLocation::kAtEnd:
+      return word.ends_with(wanted) && IsLetterBoundary(word, word.size() - wanted.size());
+    case CUIFWordLocation::kAtStart:
+      return word.starts_with(wanted) && IsLetterBoundary(word, wanted.size());
     case CUIFWordLocation::kWhole: break;
   }
   return word == wanted;
