@@ -11,7 +11,6 @@
 #include "common/registry/index_properties.h"
 #include "common/words/stemmer.h"
 #include "indexing/background/background_indexer.h"
-#include "indexing/cache/file_fault.h"
 #include "indexing/embedding/embed_index.h"
 #include "search/finders/indexes/cached_find.h"
 #include "search/finders/indexes/search_engine.h"
@@ -215,12 +214,8 @@ bool CDocumentQuerySession::EmbeddedIndexPartsLetters(const CHXPathName& definit
 
 bool CDocumentQuerySession::CachedIndexPartsLetters() const {
   if (!MayPartLettersFromMarks()) return false;
-  // A pipe or a device could be read without end.
   SearchEngine engine;
-  if (!IsOfKind(CHXPathName(cached_.path.c_str(), false), kItemFile) ||
-      engine.InitCachedSearchEngine(cached_.path) < 0) {
-    return false;
-  }
+  if (engine.InitCachedSearchEngine(cached_.path) < 0) return false;
   return engine.PartsLettersFromMarks(gpQueryDataManager->GetHexQuery(
       query_.Key(), kNewestWordFinderVersion, HostLanguage().c_str(), kCachedIndexHasFileNames));
 }

@@ -90,9 +90,7 @@ bool CIndexedFind::Search(const std::string& indexPath) {
 CIndexedFind::Outcome CIndexedFind::PopulateAllHits(const std::string& indexPath) {
   const CHXPathName file(indexPath.c_str(), false);
   SearchEngine engine;
-  // A pipe or a device could be read without end.
-  const int32_t opening =
-      IsOfKind(file, kItemFile) ? engine.InitCachedSearchEngine(indexPath) : kIxCannotOpen;
+  const int32_t opening = engine.InitCachedSearchEngine(indexPath);
   if (opening < 0) {
     fault_ = FaultOfCacheFile(file, kItemFile, opening);
     return Outcome::kUnusable;

@@ -7,6 +7,7 @@
 #include "common/plugin_state.h"
 #include "common/registry/index_paths.h"
 #include "common/words/characters.h"
+#include "indexing/cache/file_fault.h"
 #include "search/query_string/hex_terms.h"
 
 namespace quelvix {
@@ -96,6 +97,8 @@ bool SearchEngine::InitSearchEngine(const std::string& path, const std::string& 
 }
 
 int32_t SearchEngine::InitCachedSearchEngine(const std::string& path) {
+  // A pipe or a device could be read without end.
+  if (!IsOfKind(CHXPathName(path.c_str(), false), kItemFile)) return kIxCannotOpen;
   int32_t status = kIxNotReadyForSearching;
   if (gZephrelExists) session_ = RetrievalSession::OpenNoFollow(path, status);
   return status;

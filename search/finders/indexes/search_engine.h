@@ -22,7 +22,8 @@ class SearchEngine {
  public:
   // `dataFolder` is empty for an index that is a single file.
   bool InitSearchEngine(const std::string& path, const std::string& dataFolder = {});
-  // Opens an index of the cache, never through a symbolic link. Answers the engine's status.
+  // Opens an index of the cache, never through a symbolic link, and only a regular file. Answers
+  // the engine's status.
   int32_t InitCachedSearchEngine(const std::string& path);
   bool TermSearchEngine();
 
