@@ -1,12 +1,12 @@
 #include "search/query_string/hex_terms.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <optional>
 
 #include "common/words/word_keys.h"
 #include "engine/zephrel.h"
+#include "support/strings/hex.h"
 
 namespace quelvix {
 namespace {
@@ -26,15 +26,9 @@ bool IsWildcardCode(char16_t code) { return code == u'*' || code == u'?'; }
 
 // The bytes of hexadecimal digits; none for an odd count, or for anything else.
 std::optional<std::string> BytesOf(std::string_view digits) {
-  if (digits.size() % 2 != 0) return std::nullopt;
-  std::string bytes;
-  for (size_t i = 0; i < digits.size(); i += 2) {
-    uint8_t byte = 0;
-    const auto [end, error] = std::from_chars(&digits[i], &digits[i] + 2, byte, 16);
-    if (error != std::errc() || end != &digits[i] + 2) return std::nullopt;
-    bytes += static_cast<char>(byte);
-  }
-  return bytes;
+  const auto isDigit = [](char digit) { return HexDigitValue(digit).has_value(); };
+  if (digits.size() % 2 != 0 || !std::ranges::all_of(digits, isDigit)) return std::nullopt;
+  return FromHex(digits);
 }
 
 }  // namespace
