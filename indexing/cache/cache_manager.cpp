@@ -52,6 +52,11 @@ FileName NameOfItem(const MyCHXFolder& walk, std::span<char> buffer) {
   return dot ? FileName{std::string_view(buffer.data(), dot), dot + 1} : FileName();
 }
 
+// The name of an index that is being built, or that a killed process left unfinished.
+bool IsUnfinishedName(const FileName& name) {
+  return name.Has(kUnfinishedExtension) || IsTemporaryKey(name.base);
+}
+
 void RemoveItem(const MyCHXFolder& walk) {
   HXFileSys fileSys = nullptr;
   const HXPathName item = walk.GetItem(&fileSys);
@@ -63,7 +68,7 @@ void RemoveItem(const MyCHXFolder& walk) {
 void RemoveUnfinishedFolder(const MyCHXFolder& walk) {
   std::array<char, kMaxNameBytes> buffer;
   const FileName name = NameOfItem(walk, buffer);
-  if (!name.Has(kUnfinishedExtension) && !IsTemporaryKey(name.base)) return;
+  if (!IsUnfinishedName(name)) return;
   HXFileSys fileSys = nullptr;
   const HXPathName item = walk.GetItem(&fileSys);
   CleanThisItem(CHXPathName(item, fileSys), false);
@@ -77,8 +82,7 @@ std::optional<CBGCacheFileInfo> ExamineFile(const MyCHXFolder& walk, bool cleanU
 
   const bool isIndex = name.Has(kIndexExtension) && name.base.size() == kCacheKeyLength;
   // A query's own index is in use, unless a killed process left it.
-  const bool isUnfinished = name.Has(kUnfinishedExtension) || IsTemporaryKey(name.base) ||
-                            (isIndex && item.fileSize == kEmptyIndexSize);
+  const bool isUnfinished = IsUnfinishedName(name) || (isIndex && item.fileSize == kEmptyIndexSize);
   if (isUnfinished && cleanUp) RemoveItem(walk);
   if (isUnfinished || !isIndex) return std::nullopt;
   if (IsObsolete(item)) {
